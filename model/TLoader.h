@@ -1,0 +1,41 @@
+// Reads a model class's lines: each class walks its Io(A&) with this archive
+// to load and with TSaver to save, so the two cannot drift apart.
+#pragma once
+
+#include "model/TLayout.h"
+#include "model/Utils.h"
+#include "platform/core/TLineReader.h"
+
+#include <string>
+
+class TLoader {
+public:
+  static constexpr bool IsLoading = true;
+
+  TLoader(TLineReader& reader, TLayout layout) : R(reader), L(layout) {}
+
+  double Version() const { return L.Version; }
+  const TLayout& Layout() const { return L; }
+  void SetPartnershipLayout(bool on) { L.PartnershipLayout = on; }
+
+  void Tag(std::string& s) { s = R.ReadShortLine(); }
+  void Text(std::string& s) { s = R.ReadLine(); }
+  void ShortText(std::string& s) { s = R.ReadShortLine(); }
+  void Integer(int& n) { n = R.ReadInteger(); }
+  void Money(double& v) { v = R.ReadReal(); }
+  void Date(std::string& s, int pivot) { s = Normalised(R.ReadLine(), pivot); }
+  void ShortDate(std::string& s, int pivot) { s = Normalised(R.ReadShortLine(), pivot); }
+  void Lines(TStringList& list) { ReadStringList(R, list, L.Version); }
+  void Blank() { R.ReadLine(); }
+
+  // A list count: TInOutError for 0 or less, which the program never writes.
+  void Count(int& n);
+  // Before each list item: TInOutError when the file has ended.
+  void BeginItem(int index, int count);
+
+private:
+  std::string Normalised(const std::string& text, int pivot);
+
+  TLineReader& R;
+  TLayout L;
+};

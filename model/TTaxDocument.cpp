@@ -1,0 +1,96 @@
+#include "TTaxDocument.h"
+
+#include "model/Globals.h"
+#include "model/PartnerLayoutScan.h"
+#include "model/TLoader.h"
+#include "model/TSaver.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/TInOutError.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Strings.h"
+#include "platform/core/TLineReader.h"
+#include "platform/core/TLineWriter.h"
+
+#include <sstream>
+
+namespace {
+constexpr double OldestReadableVersion = 6;
+}  // namespace
+
+void TTaxDocument::Clear() {
+  FileName.clear();
+  Header = DocumentHeader;
+  Version = NewestVersion;
+  Modified = false;
+}
+
+bool TTaxDocument::Load(std::istream& in, std::string& refusal, const std::string& sourceName) {
+  std::ostringstream buffer;
+  if (in.peek() != std::char_traits<char>::eof()) buffer << in.rdbuf();
+  if (in.bad()) throw TInOutError(sourceName, 0, "the file could not be read");
+  return Load(buffer.view(), refusal, sourceName);
+}
+
+bool TTaxDocument::Load(std::string_view bytes, std::string& refusal,
+                        const std::string& sourceName) {
+  OldPartnerLayout = ScanForOldPartnerLayout(bytes);
+
+  TLineReader reader(bytes, sourceName);
+  Header = reader.ReadLine();
+  if (Header != DocumentHeader) {
+    refusal = "This file is not a valid Fiscora 2001 or 2000 file";
+    return false;
+  }
+  const std::string versionText = reader.ReadLine();
+  double version = 0;
+  if (!ParseReal(Trim(versionText), '.', version))
+    reader.Fail("the version \"" + versionText + "\" is not a number");
+  Converted = version < 7;
+  Version = NewestVersion;
+  if (version < OldestReadableVersion) {
+    refusal = "Cannot read - this file was created with version " + versionText + " of Fiscora";
+    return false;
+  }
+  if (version >= 7) CorrelationID = reader.ReadLine();
+
+  TLoader ar(reader, TLayout{version, false, OldPartnerLayout});
+  Io(ar);
+  return true;
+}
+
+bool TTaxDocument::LoadFromFile(const std::string& path, std::string& refusal) {
+  return Load(std::string_view(ReadFileBytes(path)), refusal, path);
+}
+
+std::string TTaxDocument::SaveToBytes() {
+  std::string bytes;
+  TLineWriter writer(bytes);
+  writer.WriteLine(Header);
+  writer.WriteLine(Version);
+  writer.WriteLine(CorrelationID);
+  TSaver ar(writer);
+  Io(ar);
+  return bytes;
+}
+
+void TTaxDocument::Save(std::ostream& out) { WriteBytes(out, SaveToBytes(), FileName); }
+
+void TTaxDocument::SaveToFile(const std::string& path) { WriteFileAtomically(path, SaveToBytes()); }
+
+void TTaxDocument::Report(std::ostream& out) const {
+  std::string bytes;
+  TLineWriter writer(bytes);
+  TReport report(writer);
+  report.Line("Fiscora 2001 - ASCII Export File - Dated " + DateToStr(TodayDate()));
+  report.Line(std::string(49, '-'));
+  report.Line();
+  PersonalDetails.Report(report);
+  Income.Report(report);
+  Outgoings.Report(report);
+  Allowances.Report(report);
+  CapitalGains.Report(report);
+  OtherInformation.Report(report);
+  Partnership.Report(report);
+  WriteBytes(out, bytes, "");
+}

@@ -1,0 +1,70 @@
+// The root of one return: it owns the seven sections and reads, writes and
+// exports the whole tree. The model never shows a window: a refused load
+// returns false with the message, and an input/output error is a TInOutError
+// naming the line; the caller decides what the user sees.
+#pragma once
+
+#include "model/Allowances.h"
+#include "model/CapitalGains.h"
+#include "model/Income.h"
+#include "model/OtherInformation.h"
+#include "model/Outgoings.h"
+#include "model/Partnership.h"
+#include "model/PersonalDetails.h"
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+class TTaxDocument {
+public:
+  TTaxDocument() { Clear(); }
+
+  std::string FileName;  // where the document was last saved; not stored in the file
+  std::string Header;
+  std::string Version;        // "7.0" outside a running load
+  std::string CorrelationID;  // the gateway's identifier of the last filing
+  TPersonalDetails PersonalDetails;
+  TIncome Income;
+  TOutgoings Outgoings;
+  TAllowances Allowances;
+  TCapitalGains CapitalGains;
+  TOtherInformation OtherInformation;
+  TPartnership Partnership;
+  bool Modified = false;
+  bool Converted = false;  // the last file read was older than version 7
+
+  void Clear();
+
+  // Reads the whole document, replacing what it held. Scans for the older
+  // partnership layout first. False with the refusal text for a file that is
+  // not a document or is too old; TInOutError for a file that breaks off or
+  // holds a bad value, with what was read so far kept.
+  bool Load(std::string_view bytes, std::string& refusal, const std::string& sourceName = "");
+  bool Load(std::istream& in, std::string& refusal, const std::string& sourceName = "");
+  bool LoadFromFile(const std::string& path, std::string& refusal);
+
+  // Writes the newest layout.
+  void Save(std::ostream& out);
+  std::string SaveToBytes();
+  // Replaces the file atomically: a failed save leaves the old file as it was.
+  void SaveToFile(const std::string& path);
+
+  // The ASCII export.
+  void Report(std::ostream& out) const;
+
+  // The sections in file order.
+  template <class A> void Io(A& ar) {
+    PersonalDetails.Io(ar);
+    Income.Io(ar);
+    Outgoings.Io(ar);
+    Allowances.Io(ar);
+    CapitalGains.Io(ar);
+    OtherInformation.Io(ar);
+    if (ar.Version() >= 6 && ar.Layout().PartnershipLayout) Partnership.Io(ar);
+  }
+};
+
+inline constexpr const char* DocumentHeader = "[Tax Document]";
+inline constexpr const char* NewestVersion = "7.0";

@@ -1,0 +1,110 @@
+#include "Utils.h"
+
+#include "platform/core/DateTime.h"
+#include "platform/core/FormatSettings.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Strings.h"
+#include "platform/core/TConvertError.h"
+
+namespace {
+
+constexpr char EndMarker = '\xFF';
+constexpr char OldEndMarker = '?';
+
+std::size_t FindNoCase(std::string_view text, std::string_view pattern, std::size_t from) {
+  for (std::size_t i = from; i + pattern.size() <= text.size(); ++i) {
+    std::size_t k = 0;
+    while (k < pattern.size() && UpperCaseChar(text[i + k]) == UpperCaseChar(pattern[k])) ++k;
+    if (k == pattern.size()) return i;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
+const char* const MaritalStatusNames[5] = {"Single", "Married", "Separated", "Divorced", "Widowed"};
+
+std::string MaritalStatusName(int status) {
+  return status >= 0 && status < 5 ? MaritalStatusNames[status] : "";
+}
+
+std::string BlankDateText() {
+  const std::string sep(1, FormatSettings().DateSeparator);
+  return "  " + sep + "  " + sep + "    ";
+}
+
+bool IsValidDate(std::string_view text) {
+  if (text.empty()) return false;
+  const std::string blank = BlankDateText();
+  if (text == blank || text == blank.substr(0, 8)) return false;
+  TDate date = 0;
+  return TryStrToDate(text, date) && date != ZeroDate;
+}
+
+std::string NormaliseDate(std::string_view text, int pivot) {
+  const char sep = FormatSettings().DateSeparator;
+  if (text.size() < 6) return BlankDateText();
+  if (text.size() >= 10) {
+    std::string date(text);
+    date[2] = sep;
+    date[5] = sep;
+    return date;
+  }
+  const int yy = StrToInt(text.substr(6, 2));
+  const int year = yy < pivot ? 2000 + yy : 1900 + yy;
+  return std::string(text.substr(0, 2)) + sep + std::string(text.substr(3, 2)) + sep +
+         std::to_string(year);
+}
+
+void ReadStringList(TLineReader& in, TStringList& list, double version) {
+  const char marker = version < 4 ? OldEndMarker : EndMarker;
+  list.Clear();
+  for (;;) {
+    if (in.AtEof()) in.Fail("the file ends inside a multi-line text");
+    std::string line = in.ReadLine();
+    const bool last = !line.empty() && line.back() == marker;
+    if (last) line.pop_back();
+    list.Add(std::move(line));
+    if (last) return;
+  }
+}
+
+void WriteStringList(TLineWriter& out, const TStringList& list) {
+  if (list.Empty()) {
+    out.WriteLine(std::string(1, EndMarker));
+    return;
+  }
+  const int last = list.Count() - 1;
+  for (int i = 0; i < last; ++i) {
+    // A line that itself ends in the marker would end the text early when read
+    // back; a trailing blank keeps it one line.
+    const std::string& line = list[i];
+    out.WriteLine(!line.empty() && line.back() == EndMarker ? line + " " : line);
+  }
+  out.WriteLine(list[last] + EndMarker);
+}
+
+double MinDouble(double a, double b) { return a > b ? b : a; }
+
+double MaxDouble(double a, double b) { return a < b ? b : a; }
+
+std::string CopyText(const std::string& text) { return text; }
+
+std::string ReplaceAllNoCase(std::string_view pattern, std::string_view text,
+                             std::string_view replacement) {
+  std::string result(text);
+  if (pattern.empty()) return result;
+  const bool onePass = FindNoCase(replacement, pattern, 0) != std::string::npos;
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t at = FindNoCase(result, pattern, from);
+    if (at == std::string::npos) return result;
+    result.replace(at, pattern.size(), replacement);
+    // Restarting from the start finds nothing before here except a match that
+    // runs into the replacement, so the search resumes just before it.
+    from = onePass ? at + replacement.size()
+                   : (at >= pattern.size() - 1 ? at - (pattern.size() - 1) : 0);
+  }
+}
+
+const char* BoolText(int value) { return value == 1 ? "true" : "false"; }

@@ -1,0 +1,112 @@
+#include "Numbers.h"
+
+#include "FormatSettings.h"
+#include "Strings.h"
+#include "TConvertError.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexValue(char c) {
+  if (IsDigit(c)) return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Out-of-range and NaN inputs clamp rather than invoke undefined behaviour.
+std::int64_t ToInt64(double v) {
+  if (std::isnan(v)) return 0;
+  constexpr double limit = 9223372036854775807.0;
+  if (v >= limit) return std::numeric_limits<std::int64_t>::max();
+  if (v <= -limit) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(v);
+}
+
+}  // namespace
+
+bool ParseInteger(std::string_view token, int& value) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < token.size() && (token[i] == '+' || token[i] == '-')) negative = token[i++] == '-';
+  const bool hex = i < token.size() && token[i] == '$';
+  if (hex) ++i;
+  if (i == token.size()) return false;
+  const int base = hex ? 16 : 10;
+  std::int64_t n = 0;
+  for (; i < token.size(); ++i) {
+    const int d = hex ? HexValue(token[i]) : (IsDigit(token[i]) ? token[i] - '0' : -1);
+    if (d < 0) return false;
+    n = n * base + d;
+    if (n > std::int64_t(std::numeric_limits<int>::max()) + 1) return false;
+  }
+  if (negative) n = -n;
+  if (n > std::numeric_limits<int>::max() || n < std::numeric_limits<int>::min()) return false;
+  value = int(n);
+  return true;
+}
+
+bool ParseReal(std::string_view token, char decimalPoint, double& value) {
+  std::string plain;
+  plain.reserve(token.size());
+  std::size_t i = 0;
+  if (i < token.size() && (token[i] == '+' || token[i] == '-')) {
+    if (token[i] == '-') plain += '-';
+    ++i;
+  }
+  int digits = 0;
+  for (; i < token.size() && IsDigit(token[i]); ++i, ++digits) plain += token[i];
+  if (i < token.size() && token[i] == decimalPoint) {
+    plain += '.';
+    for (++i; i < token.size() && IsDigit(token[i]); ++i, ++digits) plain += token[i];
+  }
+  if (digits == 0) return false;
+  if (i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
+    plain += 'e';
+    ++i;
+    if (i < token.size() && (token[i] == '+' || token[i] == '-')) plain += token[i++];
+    int expDigits = 0;
+    for (; i < token.size() && IsDigit(token[i]); ++i, ++expDigits) plain += token[i];
+    if (expDigits == 0) return false;
+  }
+  if (i != token.size()) return false;
+  double parsed = 0;
+  const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), parsed);
+  if (ec != std::errc() || end != plain.data() + plain.size()) return false;
+  value = parsed;
+  return true;
+}
+
+bool TryStrToInt(std::string_view text, int& value) { return ParseInteger(TrimLeft(text), value); }
+
+int StrToInt(std::string_view text) {
+  int value = 0;
+  if (!TryStrToInt(text, value))
+    throw TConvertError("'" + std::string(text) + "' is not a valid integer value");
+  return value;
+}
+
+int StrToIntDef(std::string_view text, int fallback) {
+  int value = 0;
+  return TryStrToInt(text, value) ? value : fallback;
+}
+
+bool TryStrToFloat(std::string_view text, double& value) {
+  return ParseReal(Trim(text), FormatSettings().DecimalSeparator, value);
+}
+
+double StrToFloat(std::string_view text) {
+  double value = 0;
+  if (!TryStrToFloat(text, value))
+    throw TConvertError("'" + std::string(text) + "' is not a valid floating point value");
+  return value;
+}
+
+std::int64_t Trunc(double v) { return ToInt64(std::trunc(v)); }
+
+std::int64_t Round(double v) { return ToInt64(std::nearbyint(v)); }

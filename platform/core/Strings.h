@@ -1,0 +1,13 @@
+// Small text helpers with the original's rules: only the letters a to z fold,
+// and trimming drops blanks and control characters.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+std::string Trim(std::string_view s);
+std::string TrimLeft(std::string_view s);
+std::string TrimRight(std::string_view s);
+char UpperCaseChar(char c);
+std::string UpperCase(std::string_view s);
+bool SameText(std::string_view a, std::string_view b);

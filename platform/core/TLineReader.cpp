@@ -1,0 +1,63 @@
+#include "TLineReader.h"
+
+#include "Numbers.h"
+#include "TInOutError.h"
+
+namespace {
+constexpr std::size_t ShortLineLength = 255;
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+}  // namespace
+
+TLineReader::TLineReader(std::string_view bytes, std::string sourceName)
+    : Bytes(bytes), Name(std::move(sourceName)) {}
+
+std::string_view TLineReader::LineAt() {
+  LastLine = CurrentLine;
+  if (AtEof()) return {};
+  const std::size_t lf = Bytes.find('\n', Pos);
+  const std::size_t end = lf == std::string_view::npos ? Bytes.size() : lf;
+  std::string_view line = Bytes.substr(Pos, end - Pos);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  Pos = lf == std::string_view::npos ? Bytes.size() : lf + 1;
+  ++CurrentLine;
+  return line;
+}
+
+std::string TLineReader::ReadLine() { return std::string(LineAt()); }
+
+std::string TLineReader::ReadShortLine() {
+  return std::string(LineAt().substr(0, ShortLineLength));
+}
+
+std::string_view TLineReader::Token() {
+  while (!AtEof() && IsSpace(Bytes[Pos])) {
+    if (Bytes[Pos] == '\n') ++CurrentLine;
+    ++Pos;
+  }
+  LastLine = CurrentLine;
+  const std::size_t start = Pos;
+  while (!AtEof() && !IsSpace(Bytes[Pos])) ++Pos;
+  const std::string_view token = Bytes.substr(start, Pos - start);
+  if (!token.empty()) LineAt();  // the rest of the number's line is passed over
+  return token;
+}
+
+int TLineReader::ReadInteger() {
+  const std::string_view token = Token();
+  if (token.empty()) return 0;
+  int value = 0;
+  if (!ParseInteger(token, value))
+    Fail("invalid numeric format: expected a whole number, found \"" + std::string(token) + "\"");
+  return value;
+}
+
+double TLineReader::ReadReal() {
+  const std::string_view token = Token();
+  if (token.empty()) return 0;
+  double value = 0;
+  if (!ParseReal(token, '.', value))
+    Fail("invalid numeric format: expected an amount, found \"" + std::string(token) + "\"");
+  return value;
+}
+
+void TLineReader::Fail(const std::string& what) const { throw TInOutError(Name, LastLine, what); }

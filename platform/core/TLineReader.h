@@ -1,0 +1,46 @@
+// Reads the line-oriented document format: lines end in CR LF or LF, numbers
+// are read the way the original's text files read them, and every failure
+// names the line it happened on.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class TLineReader {
+public:
+  // The bytes stay owned by the caller and must outlive the reader.
+  explicit TLineReader(std::string_view bytes, std::string sourceName = "");
+  TLineReader(const char* bytes, std::string sourceName = "")
+      : TLineReader(std::string_view(bytes), std::move(sourceName)) {}
+  TLineReader(std::string&& bytes, std::string sourceName = "") = delete;  // would dangle
+
+  bool AtEof() const { return Pos >= Bytes.size(); }
+
+  // One whole line without its line end; past the end of the file, "".
+  std::string ReadLine();
+  // As ReadLine, keeping at most the first 255 characters.
+  std::string ReadShortLine();
+
+  // Number lines: blanks, tabs and line ends before the number are skipped,
+  // the number runs to the next blank or line end, and the rest of its line is
+  // skipped. Past the end of the file the value is 0; a token that is not a
+  // number fails with TInOutError.
+  int ReadInteger();
+  double ReadReal();  // "." as decimal point, exponent notation accepted
+
+  // The line the last read took its value from (1-based; 0 before any read).
+  int LineNo() const { return LastLine; }
+  const std::string& SourceName() const { return Name; }
+
+  [[noreturn]] void Fail(const std::string& what) const;
+
+private:
+  std::string_view LineAt();  // the rest of the current line, consumed with its end
+  std::string_view Token();   // empty at the end of the file
+
+  std::string_view Bytes;
+  std::string Name;
+  std::size_t Pos = 0;
+  int CurrentLine = 1;
+  int LastLine = 0;
+};

@@ -1,0 +1,107 @@
+#include "DocumentText.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/FormatSettings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Exported(const TTaxDocument& doc) {
+  std::ostringstream out;
+  doc.Report(out);
+  return out.str();
+}
+
+TTaxDocument Filled() {
+  TTaxDocument doc;
+  TPersonalDetails& p = doc.PersonalDetails;
+  p.Title = "Mrs";
+  p.Surname = "Smith";
+  p.FirstNames = "Ann Beth";
+  p.DateOfBirth = "05/04/1960";
+  p.NINumber = "AB123456C";
+  p.Address = {"1 High Street", "Leeds"};
+  p.Postcode = "LS1 1AA";
+  p.Telephone = "0113 4960000";
+  p.Male = 0;
+  p.Female = 1;
+  p.TaxReference = "123/A456";
+  p.DateOfIssue = "06/04/2001";
+  p.TaxOfficeAddress = {"Tax Office", "Leeds"};
+  return doc;
+}
+
+class Export : public ::testing::Test {
+protected:
+  TFormatSettingsScope Restore;
+  TFixedToday Today{{2001, 5, 31}};
+};
+
+}  // namespace
+
+TEST_F(Export, TitlePersonalDetailsAndNonResidence) {
+  EXPECT_EQ(Exported(Filled()),
+            CrLf({"Fiscora 2001 - ASCII Export File - Dated 31/05/2001",
+                  "-------------------------------------------------",
+                  "",
+                  "PERSONAL DETAILS",
+                  "================",
+                  "Title             : Mrs",
+                  "Surname           : Smith",
+                  "First names       : Ann Beth",
+                  "Date of birth     : 05/04/1960",
+                  "N.I. Number       : AB123456C",
+                  "Address           : 1 High Street",
+                  "                    Leeds",
+                  "PostCodee         : LS1 1AA",
+                  "Telephone         : 0113 4960000",
+                  "",
+                  "Agent's telephone : ",
+                  "Gender            : Female",
+                  "",
+                  "Marital status",
+                  "--------------",
+                  " as at 06/04/1999 : Single",
+                  " as at 05/04/2000 : Single",
+                  "",
+                  "Tax office",
+                  "----------",
+                  "Tax reference      : 123/A456",
+                  "Date of issue      : 06/04/2001",
+                  "Official use       : ",
+                  "Tax office address : Tax Office",
+                  "                     Leeds",
+                  "Tax office phone   : ",
+                  "",
+                  "NON_RESIDENCE DETAILS",
+                  "=====================",
+                  "",
+                  ""}));
+}
+
+TEST_F(Export, OptionalLines) {
+  TTaxDocument doc = Filled();
+  TPersonalDetails& p = doc.PersonalDetails;
+  p.MaritalStatusStart = 1;
+  p.MaritalStatusEnd = 7;  // never produced by the program; prints no name
+  p.SpouseDateOfBirth = "01/01/1958";
+  p.DetailsIncorrect = 1;
+  TNonResidence& n = p.NonResidence;
+  n.ClaimingNotOrdinarilyResident = 1;
+  n.IntendToStay = 3;  // an answer line only for 0, 1 and 2
+  n.IntendToLiveOutside = 2;
+  n.AdditionalInformation = {"More to say"};
+  const std::string text = Exported(doc);
+  EXPECT_NE(text.find(CrLf({" as at 06/04/1999 : Married", " as at 05/04/2000 : ",
+                            " spouse's date of birth  : 01/01/1958", "",
+                            "Some details on the tax return are incorrect."})),
+            std::string::npos);
+  EXPECT_NE(text.find(CrLf({"Claiming to be not ordinarily resident for 1998-1999",
+                            "Ordinarily resident for 1997-1998",
+                            "Intended to stay for at least three years:",
+                            "Intend to live outside the UK permanently:", "Not applicable", "",
+                            "Additional information", "----------------------", "More to say",
+                            ""})),
+            std::string::npos);
+}

@@ -1,0 +1,203 @@
+#include "DocumentText.h"
+
+#include "model/Globals.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/FormatSettings.h"
+#include "platform/core/TInOutError.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+// A version-6 document: no correlation line, a personal-details tag without
+// "+", a title but no postcode and no agent's address or postcode.
+std::string Version6() {
+  return CrLf({"[Tax Document]", "6.0", "[Personal Details]", "Mrs", "Ann Beth", "Smith",
+               "05/04/60", "AB123456C", "1 High Street", "Leeds\xFF", "0113 4960000",
+               "  /  /    ", "", "Tax Office\xFF", "123/A456", "06/04/2001", "0", "1", "3", "1",
+               "0", "0113 4960001", "0113 4960002", "", "REF1", "1234567890", "[Non-residence]",
+               "0", "0", "0", "0", "", "", "0.00", "0.00", "0", "0", "0", "  /  /    ",
+               "  /  /    ", "0", "0", "0", "0", "0", "0", "0", "0", "", "0", "0.00", "0.00",
+               "\xFF", "[Income]", "[Outgoings]", "[Allowances]", "[Capital Gains]",
+               "[Other Information]"});
+}
+
+class TaxDocument : public ::testing::Test {
+protected:
+  TFormatSettingsScope Restore;
+};
+
+}  // namespace
+
+TEST_F(TaxDocument, ANewDocumentIsSavedInTheNewestLayoutAndRoundTrips) {
+  TTaxDocument doc;
+  const std::string first = Saved(doc);
+  EXPECT_EQ(first, Fixture("new-document.tax"));
+
+  TTaxDocument reloaded;
+  ASSERT_EQ(LoadBytes(reloaded, first), "");
+  EXPECT_EQ(Saved(reloaded), first);
+  EXPECT_FALSE(reloaded.Converted);
+  EXPECT_TRUE(PartnershipLayout);
+}
+
+TEST_F(TaxDocument, RefusesWhatIsNotADocumentOrTooOld) {
+  struct Case {
+    std::string Bytes;
+    std::string Refusal;
+  };
+  const Case cases[] = {
+      {CrLf({"[Tax Document] ", "7.0"}), "This file is not a valid Fiscora 2001 or 2000 file"},
+      {CrLf({"[tax document]", "7.0"}), "This file is not a valid Fiscora 2001 or 2000 file"},
+      {"", "This file is not a valid Fiscora 2001 or 2000 file"},
+      {CrLf({"[Tax Document]", "5.9"}),
+       "Cannot read - this file was created with version 5.9 of Fiscora"},
+      {CrLf({"[Tax Document]", "  4"}),
+       "Cannot read - this file was created with version   4 of Fiscora"},
+  };
+  for (const auto& c : cases) {
+    TTaxDocument doc;
+    EXPECT_EQ(LoadBytes(doc, c.Bytes), c.Refusal) << c.Bytes;
+  }
+  TTaxDocument doc;
+  LoadBytes(doc, CrLf({"[Tax Document]", "5.9"}));
+  EXPECT_TRUE(doc.Converted);
+  EXPECT_EQ(doc.Version, "7.0");
+  EXPECT_THROW(LoadBytes(doc, CrLf({"[Tax Document]", "seven"})), TInOutError);
+}
+
+TEST_F(TaxDocument, AVersion6FileIsReadInItsLayoutAndSavedInTheNewest) {
+  TTaxDocument doc;
+  doc.CorrelationID = "kept from before";
+  ASSERT_EQ(LoadBytes(doc, Version6()), "");
+  const TPersonalDetails& p = doc.PersonalDetails;
+  EXPECT_TRUE(doc.Converted);
+  EXPECT_FALSE(PartnershipLayout);
+  EXPECT_EQ(p.Tag, "+[Personal Details]");
+  EXPECT_EQ(p.Title, "Mrs");
+  EXPECT_EQ(p.FullName, "Ann Beth Smith");
+  EXPECT_EQ(p.DateOfBirth, "05/04/1960");
+  EXPECT_EQ(p.Address, (TStringList{"1 High Street", "Leeds"}));
+  EXPECT_EQ(p.Postcode, "");
+  EXPECT_TRUE(p.AgentAddress.Empty());
+  EXPECT_EQ(p.MaritalStatusEnd, 3);
+  EXPECT_EQ(p.MaritalStatusStart, 1);
+  EXPECT_EQ(p.TaxOfficePhone, "0113 4960002");
+  EXPECT_EQ(p.OfficialUse, "1234567890");
+  EXPECT_EQ(doc.CorrelationID, "kept from before");  // no correlation line before version 7
+
+  doc.CorrelationID.clear();
+  const std::string saved = Saved(doc);
+  EXPECT_TRUE(saved.starts_with(
+      CrLf({"[Tax Document]", "7.0", "", "+[Personal Details]", "Mrs", "Ann Beth", "Smith"})));
+  EXPECT_NE(saved.find(CrLf({"[Other Information]", "[Partnership]"})), std::string::npos);
+  TTaxDocument reloaded;
+  ASSERT_EQ(LoadBytes(reloaded, saved), "");
+  EXPECT_EQ(Saved(reloaded), saved);
+}
+
+TEST_F(TaxDocument, ThePartnershipReturnIsReadOnlyBehindTheMarker) {
+  TTaxDocument source;
+  std::string marked = Saved(source);
+  std::string unmarked = marked;
+  unmarked.replace(unmarked.find("+[Personal Details]"), 1, "");
+  unmarked.replace(unmarked.find("[Partnership]"), 13, "[Not read]");
+
+  TTaxDocument doc;
+  ASSERT_EQ(LoadBytes(doc, unmarked), "");
+  EXPECT_FALSE(PartnershipLayout);
+  EXPECT_EQ(doc.PersonalDetails.Tag, "+[Personal Details]");
+  EXPECT_EQ(doc.Partnership.Tag, "[Partnership]");  // left unread
+  EXPECT_EQ(Saved(doc), marked);
+
+  marked.replace(marked.find("+[Personal Details]"), 19, "[Personal+Details]");
+  ASSERT_EQ(LoadBytes(doc, marked), "");
+  EXPECT_TRUE(PartnershipLayout);
+  EXPECT_EQ(doc.PersonalDetails.Tag, "[Personal+Details]");
+}
+
+TEST_F(TaxDocument, TypedLineBreaksCannotShiftTheLinesAfterThem) {
+  TTaxDocument doc;
+  doc.PersonalDetails.FirstNames = "Ann\r\n7.0";
+  doc.PersonalDetails.Address = TStringList{"1 High St\nLeeds", "LS1"};
+  doc.PersonalDetails.Telephone = "0113";
+  doc.CorrelationID = "ID\r\n";
+  TTaxDocument reloaded;
+  ASSERT_EQ(LoadBytes(reloaded, Saved(doc)), "");
+  EXPECT_EQ(reloaded.PersonalDetails.FirstNames, "Ann  7.0");
+  EXPECT_EQ(reloaded.PersonalDetails.Address, (TStringList{"1 High St Leeds", "LS1"}));
+  EXPECT_EQ(reloaded.PersonalDetails.Telephone, "0113");
+  EXPECT_EQ(reloaded.CorrelationID, "ID  ");
+}
+
+TEST_F(TaxDocument, LargeAmountsKeepTheirPence) {
+  TTaxDocument doc;
+  doc.PersonalDetails.NonResidence.ReliefUnderDTA = 12345678.91;
+  doc.PersonalDetails.NonResidence.IncomeForWhichReliefClaimed = -250.5;
+  const std::string saved = Saved(doc);
+  EXPECT_NE(saved.find("\r\n12345678.91\r\n-250.50\r\n"), std::string::npos);
+  TTaxDocument reloaded;
+  ASSERT_EQ(LoadBytes(reloaded, saved), "");
+  EXPECT_EQ(reloaded.PersonalDetails.NonResidence.ReliefUnderDTA, 12345678.91);
+}
+
+TEST_F(TaxDocument, AFileThatBreaksOffInsideAMultiLineTextFailsNamingTheLine) {
+  const std::string full = Fixture("new-document.tax");
+  // Cut just after the first line of the address, which lacks its end marker.
+  const std::string cut = full.substr(0, full.find("\xFF")) + "1 High Street\r\n";
+  TTaxDocument doc;
+  try {
+    LoadBytes(doc, cut);
+    FAIL();
+  } catch (const TInOutError& e) {
+    EXPECT_EQ(e.LineNo, 10);
+    EXPECT_NE(e.What.find("ends inside a multi-line text"), std::string::npos);
+  }
+}
+
+TEST_F(TaxDocument, AYearThatIsNotANumberFailsNamingTheLine) {
+  std::string bytes = Fixture("new-document.tax");
+  bytes.replace(bytes.find("  /  /    "), 10, "01/01/x");
+  TTaxDocument doc;
+  try {
+    LoadBytes(doc, bytes);
+    FAIL();
+  } catch (const TInOutError& e) {
+    EXPECT_EQ(e.LineNo, 8);
+  }
+}
+
+TEST_F(TaxDocument, DatesAreNormalisedToTheSeparatorInForce) {
+  FormatSettings().DateSeparator = '.';
+  std::string bytes = Fixture("new-document.tax");
+  bytes.replace(bytes.find("  /  /    "), 10, "05/04/01");
+  TTaxDocument doc;
+  ASSERT_EQ(LoadBytes(doc, bytes), "");
+  EXPECT_EQ(doc.PersonalDetails.DateOfBirth, "05.04.1901");
+  EXPECT_EQ(doc.PersonalDetails.DateOfIssue, "  .  .    ");
+}
+
+TEST_F(TaxDocument, ASaveThatFailsLeavesThePreviousFile) {
+  const auto folder = std::filesystem::temp_directory_path() / "tax-document-save";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder / "occupied.tax");
+  const std::string path = (folder / "ann.tax").string();
+
+  TTaxDocument doc;
+  doc.PersonalDetails.Surname = "Smith";
+  doc.SaveToFile(path);
+  const std::string before = ReadFileBytes(path);
+
+  doc.PersonalDetails.Surname = "Jones";
+  EXPECT_THROW(doc.SaveToFile((folder / "occupied.tax").string()), TInOutError);
+  EXPECT_THROW(doc.SaveToFile((folder / "missing" / "ann.tax").string()), TInOutError);
+  EXPECT_EQ(ReadFileBytes(path), before);
+
+  TTaxDocument reloaded;
+  std::string refusal;
+  ASSERT_TRUE(reloaded.LoadFromFile(path, refusal));
+  EXPECT_EQ(reloaded.PersonalDetails.Surname, "Smith");
+  std::filesystem::remove_all(folder);
+}
