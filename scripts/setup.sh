@@ -11,6 +11,8 @@ packages=(
   libgtest-dev
   libgmock-dev
   libbenchmark-dev
+  libxml2-dev
+  qt6-base-dev
 )
 
 missing=()
