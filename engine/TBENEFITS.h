@@ -1,0 +1,9 @@
+// Taxable state benefits.
+#pragma once
+
+#include "engine/TTaxBase.h"
+
+class TBENEFITS : public TTaxBase {
+public:
+  using TTaxBase::TTaxBase;
+};

@@ -1,0 +1,9 @@
+// Self-employment expense totals.
+#pragma once
+
+#include "engine/TTaxBase.h"
+
+class TBUSEXP : public TTaxBase {
+public:
+  using TTaxBase::TTaxBase;
+};

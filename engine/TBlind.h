@@ -1,0 +1,9 @@
+// The blind person's allowance, with the surplus transferred from the spouse.
+#pragma once
+
+#include "engine/TTaxBase.h"
+
+class TBlind : public TTaxBase {
+public:
+  using TTaxBase::TTaxBase;
+};

@@ -1,0 +1,1 @@
+#include "TDIVIDENDS.h"

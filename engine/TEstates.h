@@ -1,0 +1,9 @@
+// Income from the estates of deceased persons, grossed up.
+#pragma once
+
+#include "engine/TTaxBase.h"
+
+class TEstates : public TTaxBase {
+public:
+  using TTaxBase::TTaxBase;
+};

@@ -1,0 +1,9 @@
+// Gains on foreign life insurance policies.
+#pragma once
+
+#include "engine/TTaxBase.h"
+
+class TFORLIFE : public TTaxBase {
+public:
+  using TTaxBase::TTaxBase;
+};

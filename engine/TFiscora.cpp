@@ -1,0 +1,48 @@
+#include "TFiscora.h"
+
+#include "engine/Calculators.h"
+
+#include <algorithm>
+
+std::unique_ptr<TFiscora> CalcEngine;
+
+TFiscora::TFiscora() : Constants() {
+  CreateCalculators();
+}
+
+TFiscora::TFiscora(const TIniFile& settings) : Constants(settings) {
+  CreateCalculators();
+}
+
+TFiscora::~TFiscora() = default;
+
+void TFiscora::CreateCalculators() {
+#define FISCORA_CREATE(Name) Calculators.Name = std::make_unique<T##Name>(*this);
+  FISCORA_CALCULATORS(FISCORA_CREATE)
+#undef FISCORA_CREATE
+}
+
+void TFiscora::SetDocuments(TTaxDocument* document, TTaxDocument* spouse) noexcept {
+  Doc = document;
+  SpouseDoc = spouse;
+#define FISCORA_SET_DOCUMENTS(Name) Calculators.Name->SetDocuments(document, spouse);
+  FISCORA_CALCULATORS(FISCORA_SET_DOCUMENTS)
+#undef FISCORA_SET_DOCUMENTS
+  for (TTaxBase* calculator : Attached) calculator->SetDocuments(document, spouse);
+}
+
+void TFiscora::Reset() noexcept {
+  Questions = {};
+#define FISCORA_RESET(Name) Calculators.Name->Reset();
+  FISCORA_MEMOISING_CALCULATORS(FISCORA_RESET)
+#undef FISCORA_RESET
+  for (TTaxBase* calculator : Attached) calculator->Reset();
+}
+
+void TFiscora::Attach(TTaxBase& calculator) {
+  Attached.push_back(&calculator);
+}
+
+void TFiscora::Detach(TTaxBase& calculator) {
+  Attached.erase(std::remove(Attached.begin(), Attached.end(), &calculator), Attached.end());
+}

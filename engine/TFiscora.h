@@ -1,0 +1,91 @@
+// The calculation engine: the tax-year constants and the hundred calculators,
+// computing for one document and its spouse's. Figures compute on demand and
+// the memoised ones keep their value until the next Reset, so whoever edits a
+// document or attaches another one calls Reset before reading again.
+#pragma once
+
+#include "engine/CalculatorList.h"
+#include "engine/TMemo.h"
+#include "engine/TVaria.h"
+
+#include <memory>
+#include <vector>
+
+class TIniFile;
+class TTaxBase;
+class TTaxDocument;
+
+#define FISCORA_DECLARE_CALCULATOR(Name) class T##Name;
+FISCORA_CALCULATORS(FISCORA_DECLARE_CALCULATOR)
+#undef FISCORA_DECLARE_CALCULATOR
+
+class TFiscora {
+public:
+  // No settings file: every constant 0, every date none.
+  TFiscora();
+  // Loads the constants of the Variables section; TSettingsError names the
+  // first key that is missing or does not convert, and no engine is built.
+  explicit TFiscora(const TIniFile& settings);
+  ~TFiscora();
+  TFiscora(const TFiscora&) = delete;
+  TFiscora& operator=(const TFiscora&) = delete;
+
+  const TVaria& Varia() const { return Constants; }
+
+  // Points every calculator at the document and the spouse's (nullptr for
+  // none). Memoised figures stay as they are: follow it with Reset.
+  void SetDocuments(TTaxDocument* document, TTaxDocument* spouse) noexcept;
+  // Forgets every memoised figure, the return questions' included.
+  void Reset() noexcept;
+
+  TTaxDocument* Document() const { return Doc; }
+  TTaxDocument* SpouseDocument() const { return SpouseDoc; }
+
+#define FISCORA_ACCESSOR(Name)                                                                     \
+  T##Name& Name() {                                                                                \
+    return *Calculators.Name;                                                                      \
+  }
+  FISCORA_CALCULATORS(FISCORA_ACCESSOR)
+#undef FISCORA_ACCESSOR
+
+  // A calculator that is not one of the hundred (a test's probe) is given the
+  // documents and reset after them while it is attached.
+  void Attach(TTaxBase& calculator);
+  void Detach(TTaxBase& calculator);
+
+private:
+  void CreateCalculators();
+
+  TTaxDocument* Doc = nullptr;
+  TTaxDocument* SpouseDoc = nullptr;
+  const TVaria Constants;
+
+  struct TCalculators {
+#define FISCORA_CALCULATOR_FIELD(Name) std::unique_ptr<T##Name> Name;
+    FISCORA_CALCULATORS(FISCORA_CALCULATOR_FIELD)
+#undef FISCORA_CALCULATOR_FIELD
+  } Calculators;
+
+  // The memoised questions of the return: the personal return's, then the
+  // partnership return's.
+  struct TQuestionMemos {
+    TMemo<bool> Employment, ShareSchemes, SelfEmployment, Partnership, LandProperty,
+        TaxableIncomeFromOverseasPensionsEtc, TransferOfAssets, TaxCreditReliefClaim, TrustsEtc,
+        CapitalGainsDisposalOfOnlyMainResidence, CapitalGainsDisposalOfAssetsOverLimit,
+        CapitalGainsChargeableGainsExemption, ClaimResidentNotOrdinarilyResidentEtc,
+        IncomeFromUKSavingsAndInvestments, ReceiptOfUKPensionEtc, ReceiptOfGainsOrRefunds,
+        ReceiptOfAnyOtherIncomeEtc, ClaimForReliefOfPensionContribution,
+        ClaimForAnyOfTheFollowingReliefs, DoYouWantToClaimAnyOfTheFollowingAllowances,
+        AreYouLiableToMakeStudentLoanRepayments, CalculateOwnTax, ClaimRepayment, TaxRefunded,
+        AreYourDetailsOnTheFrontOfTheFormWrong;
+    TMemo<bool> PartnershipLandProperty, PartnershipForeignIncome, PartnershipTrade,
+        PartnershipChargeableAssets, PartnershipIncludedCompany, PartnershipIncludedNonResident,
+        PartnershipIncludesControlledAbroad, PartnershipOnBehalfOfEEIG;
+  } Questions;
+
+  std::vector<TTaxBase*> Attached;
+};
+
+// The program's one engine, for the windows and the filing program. Engine
+// code never reads it: a cell reaches the engine it belongs to through Root.
+extern std::unique_ptr<TFiscora> CalcEngine;

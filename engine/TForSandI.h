@@ -1,0 +1,9 @@
+// Foreign savings income and dividends.
+#pragma once
+
+#include "engine/TTaxBase.h"
+
+class TForSandI : public TTaxBase {
+public:
+  using TTaxBase::TTaxBase;
+};

@@ -1,0 +1,14 @@
+// Ministers of religion: expenses and payments towards them.
+#pragma once
+
+#include "engine/TTaxBase.h"
+
+class TMOREXP : public TTaxBase {
+public:
+  using TTaxBase::TTaxBase;
+  void Reset() noexcept override { M = {}; }
+
+private:
+  struct TMemos {
+  } M;
+};

@@ -1,0 +1,14 @@
+// Ministers of religion: lump sums and compensation payments.
+#pragma once
+
+#include "engine/TTaxBase.h"
+
+class TMORLUMP : public TTaxBase {
+public:
+  using TTaxBase::TTaxBase;
+  void Reset() noexcept override { M = {}; }
+
+private:
+  struct TMemos {
+  } M;
+};

@@ -1,0 +1,9 @@
+// Maintenance payments made, limited for relief.
+#pragma once
+
+#include "engine/TTaxBase.h"
+
+class TMntOut : public TTaxBase {
+public:
+  using TTaxBase::TTaxBase;
+};

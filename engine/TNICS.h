@@ -1,0 +1,14 @@
+// Class 4 National Insurance on the profits of all trades together.
+#pragma once
+
+#include "engine/TTaxBase.h"
+
+class TNICS : public TTaxBase {
+public:
+  using TTaxBase::TTaxBase;
+  void Reset() noexcept override { M = {}; }
+
+private:
+  struct TMemos {
+  } M;
+};

@@ -1,0 +1,9 @@
+// Other reliefs of the outgoings section: deductions, tax reductions and gift aid.
+#pragma once
+
+#include "engine/TTaxBase.h"
+
+class TOthouts : public TTaxBase {
+public:
+  using TTaxBase::TTaxBase;
+};

@@ -1,0 +1,9 @@
+// State pensions and other pensions.
+#pragma once
+
+#include "engine/TTaxBase.h"
+
+class TPENSIONS : public TTaxBase {
+public:
+  using TTaxBase::TTaxBase;
+};

@@ -1,0 +1,1 @@
+#include "TPersonal2.h"

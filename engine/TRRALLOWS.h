@@ -1,0 +1,14 @@
+// The allowances and reliefs given at the restricted rate.
+#pragma once
+
+#include "engine/TTaxBase.h"
+
+class TRRALLOWS : public TTaxBase {
+public:
+  using TTaxBase::TTaxBase;
+  void Reset() noexcept override { M = {}; }
+
+private:
+  struct TMemos {
+  } M;
+};

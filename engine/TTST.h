@@ -1,0 +1,13 @@
+// Sums over the document's lists, and the carry-back switch.
+#pragma once
+
+#include "engine/TTaxBase.h"
+
+class TTST : public TTaxBase {
+public:
+  using TTaxBase::TTaxBase;
+
+  // 1 while a carry-back cell counts the pension payments brought back, else
+  // 0. Reset leaves it alone; only TCarryBackScope changes it.
+  double CarryBackSwitch = 0;
+};

@@ -1,0 +1,9 @@
+// Transitional allowance: no cells of its own; created with the engine.
+#pragma once
+
+#include "engine/TTaxBase.h"
+
+class TTrans : public TTaxBase {
+public:
+  using TTaxBase::TTaxBase;
+};

@@ -1,0 +1,1 @@
+#include "TVALID.h"
