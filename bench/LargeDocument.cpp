@@ -23,10 +23,70 @@ void FillPersonalDetails(TPersonalDetails& p, int scale) {
   p.NonResidence.AdditionalInformation = ManyLines("Additional information line ", scale);
 }
 
+// The first call fills the blank item every list starts with.
+template <class T> T& Next(TOwningList<T>& list, int i) {
+  return i == 0 ? list.Current() : list.Add();
+}
+
+void FillCars(TCompanyCarList& cars, int count) {
+  for (int i = 0; i < count; ++i) {
+    TCompanyCar& car = Next(cars, i);
+    car.Registration = Numbered("REG ", i);
+    car.ListPrice = 15000 + i;
+    car.DateFirstAvailable = "06/04/2000";
+    car.FuelForPrivateUse = car.Petrol = car.Capacity1401To2000 = 1;
+    car.BusinessMileage = 12000;
+  }
+}
+
+void FillJob(TJob& job, int i) {
+  job.EmployerName = Numbered("Employer ", i);
+  job.Address = ManyLines("Employer address line ", 3);
+  job.DateStarted = "06/05/2000";
+  job.TaxablePay = 25000.5 + i;
+  job.TaxDeducted = 5200.25;
+  job.Expenses.OwnCarClaimed = 450.75;
+  job.Expenses.SubExpenses.Add().Name = "Stationery";
+  job.FringeBenefits.OtherBenefits.PrivateMedical = 350;
+  FillCars(job.FringeBenefits.CompanyCars, 3);
+  job.LumpSums.TermsOfEmployment = 12000;
+  job.LumpSums.ExemptionPortion = 30000;
+  job.WorkAbroad.Periods.Current().DateFrom = "01/06/2000";
+  job.WorkAbroad.Periods.Add().DateFrom = "01/01/2001";
+}
+
+// Every kind of event has these fields.
+template <class T> void FillEvents(TOwningList<T>& events, int count) {
+  for (int i = 0; i < count; ++i) {
+    T& event = Next(events, i);
+    event.Event = Numbered("Event ", i);
+    event.Company = Numbered("Company ", i);
+    event.ClassOfShare = "Ordinary 10p";
+    event.TaxableAmount = 1750.5 + i;
+    event.EnteredElsewhere = 250;
+  }
+}
+
+void FillEmployment(TEmployment& e, int scale) {
+  const int jobs = 1 + scale / 100;
+  for (int i = 0; i < jobs; ++i) FillJob(Next(e.JobList, i), i);
+  TShareSchemes& s = e.ShareSchemes;
+  const int events = 1 + scale / 10;
+  FillEvents(s.ApprovedEvents, events);
+  FillEvents(s.DiscretionaryEvents, events);
+  FillEvents(s.UnapprovedEvents, events);
+  FillEvents(s.AcquiredEvents, events);
+  FillEvents(s.EMIEvents, events);
+  FillEvents(s.AllEmployeeEvents, events);
+  e.MinistersOfReligion.Income.SalaryOrStipend = 15000;
+  FillCars(e.MinistersOfReligion.Benefits.CompanyCars, 3);
+}
+
 }  // namespace
 
 void FillLargeDocument(TTaxDocument& doc, int scale) {
   FillPersonalDetails(doc.PersonalDetails, scale);
+  FillEmployment(doc.Income.Employment, scale);
 }
 
 std::string LargeDocumentBytes(int scale) {

@@ -2,6 +2,7 @@
 // savings, foreign income, benefits, pensions, property and other income.
 #pragma once
 
+#include "model/Employment.h"
 #include "model/TReport.h"
 
 #include <string>
@@ -11,9 +12,19 @@ public:
   TIncome() { Clear(); }
 
   std::string Tag;
+  TEmployment Employment;
 
+  // Sets the tag only; each source cleared itself when it was made.
   void Clear() { Tag = "[Income]"; }
-  void Report(TReport& /*out*/) const {}
 
-  template <class A> void Io(A& ar) { ar.Tag(Tag); }
+  void Report(TReport& out) const {
+    out.Heading("INCOME DETAILS", '=');
+    out.Line();
+    Employment.Report(out);
+  }
+
+  template <class A> void Io(A& ar) {
+    ar.Tag(Tag);
+    Employment.Io(ar);
+  }
 };

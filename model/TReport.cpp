@@ -1,6 +1,7 @@
 #include "TReport.h"
 
 #include "platform/core/FixedText.h"
+#include "platform/core/Format.h"
 
 void TReport::Heading(std::string_view title, char underline) {
   Line(title);
@@ -9,6 +10,14 @@ void TReport::Heading(std::string_view title, char underline) {
 
 void TReport::Money(std::string_view label, double value) {
   Line(std::string(label) + MoneyToStr(value));
+}
+
+void TReport::TableRow(std::string_view label, double amount) {
+  Line(Format("%-50s %-12.2f", label, amount));
+}
+
+void TReport::TableRow(std::string_view label, double amount, double second) {
+  Line(Format("%-50s %-12.2f %12.2f", label, amount, second));
 }
 
 void TReport::Block(std::string_view label, const TStringList& lines, int indent) {

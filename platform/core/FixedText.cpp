@@ -1,66 +1,71 @@
 #include "FixedText.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <string_view>
 
 namespace {
 
 constexpr int SignificantDigits = 15;
 constexpr char Pound = '\xA3';
 
+// |v| as decimal digits, rounded as described in the header: the integer
+// digits (no leading zeros but a lone "0") followed by the decimals.
 struct TDecimal {
   bool Negative = false;
-  std::string IntPart;   // no leading zeros except a lone "0"
-  std::string FracPart;  // exactly the decimals asked for
-  bool IsZero() const {
-    return IntPart == "0" && FracPart.find_first_not_of('0') == std::string::npos;
-  }
+  std::string Digits;
+  std::size_t IntDigits = 1;
+  std::string_view IntPart() const { return std::string_view(Digits).substr(0, IntDigits); }
+  std::string_view FracPart() const { return std::string_view(Digits).substr(IntDigits); }
+  bool IsZero() const { return Digits.find_first_not_of('0') == std::string::npos; }
 };
 
-// The decimal digits of |v| rounded as described in the header.
 TDecimal ToDecimal(double v, int decimals) {
   TDecimal d;
   d.Negative = std::signbit(v);
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", SignificantDigits - 1, std::fabs(v));
+  char buf[32];
+  const auto written = std::to_chars(buf, buf + sizeof buf, std::fabs(v),
+                                     std::chars_format::scientific, SignificantDigits - 1);
   // buf is "d.dddddddddddddde+XX": the digits and the power of ten of the first.
-  std::string digits;
-  for (const char* p = buf; *p && *p != 'e'; ++p)
-    if (*p != '.') digits += *p;
-  const int exponent = std::atoi(std::strchr(buf, 'e') + 1);
+  const std::string_view text(buf, std::size_t(written.ptr - buf));
+  const std::size_t e = text.find('e');
+  int exponent = 0;
+  std::from_chars(text.data() + e + 2, text.data() + text.size(), exponent);  // past "e" and sign
+  if (text[e + 1] == '-') exponent = -exponent;
 
   // Digits before the point: exponent + 1. Pad so that every integer and
   // requested decimal position exists, with one more digit to round on.
-  int intDigits = exponent + 1;
-  if (intDigits <= 0) {
-    digits.insert(0, std::size_t(1 - intDigits), '0');
-    intDigits = 1;
-  }
+  const int leadingZeros = exponent < 0 ? -exponent : 0;
+  int intDigits = exponent < 0 ? 1 : exponent + 1;
   const std::size_t keep = std::size_t(intDigits + decimals);
+  std::string& digits = d.Digits;
+  digits.reserve(keep + 2);
+  digits.assign(std::size_t(leadingZeros), '0');
+  for (std::size_t i = 0; i < e; ++i)
+    if (text[i] != '.') digits += text[i];
   if (digits.size() < keep + 1) digits.append(keep + 1 - digits.size(), '0');
 
   const bool roundUp = digits[keep] >= '5';
   digits.resize(keep);
   if (roundUp) {
     int i = int(keep) - 1;
-    for (; i >= 0 && digits[i] == '9'; --i) digits[i] = '0';
+    for (; i >= 0 && digits[std::size_t(i)] == '9'; --i) digits[std::size_t(i)] = '0';
     if (i >= 0) {
-      ++digits[i];
+      ++digits[std::size_t(i)];
     } else {
       digits.insert(0, 1, '1');
       ++intDigits;
     }
   }
-  d.IntPart = digits.substr(0, std::size_t(intDigits));
-  d.FracPart = digits.substr(std::size_t(intDigits));
-  const auto first = d.IntPart.find_first_not_of('0');
-  d.IntPart = first == std::string::npos ? "0" : d.IntPart.substr(first);
+  // Leading zeros of the integer part go, except the last one.
+  std::size_t zeros = 0;
+  while (int(zeros) < intDigits - 1 && digits[zeros] == '0') ++zeros;
+  digits.erase(0, zeros);
+  d.IntDigits = std::size_t(intDigits) - zeros;
   return d;
 }
 
-std::string WithThousands(const std::string& intPart) {
+std::string WithThousands(std::string_view intPart) {
   std::string out;
   const int n = int(intPart.size());
   for (int i = 0; i < n; ++i) {
@@ -75,11 +80,11 @@ std::string WithThousands(const std::string& intPart) {
 std::string FormatFixed(double v, int decimals, char decimalPoint) {
   if (std::isnan(v)) return "NAN";
   if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
-  const TDecimal d = ToDecimal(v, decimals);
-  std::string out = (d.Negative && !d.IsZero()) ? "-" : "";
-  out += d.IntPart;
-  if (decimals > 0) out += decimalPoint + d.FracPart;
-  return out;
+  TDecimal d = ToDecimal(v, decimals);
+  const bool minus = d.Negative && !d.IsZero();
+  if (decimals > 0) d.Digits.insert(d.IntDigits, 1, decimalPoint);
+  if (minus) d.Digits.insert(0, 1, '-');
+  return std::move(d.Digits);
 }
 
 std::string MoneyToStr(double v) {
@@ -91,7 +96,7 @@ std::string FormatMoney(double v, bool showZero) {
   if (!std::isfinite(v)) v = 0;
   const TDecimal d = ToDecimal(v, 2);
   if (d.IsZero()) return showZero ? std::string(1, Pound) + "0.00" : " ";
-  const std::string amount = WithThousands(d.IntPart) + "." + d.FracPart;
+  const std::string amount = WithThousands(d.IntPart()) + "." + std::string(d.FracPart());
   if (d.Negative) return std::string(1, Pound) + "(" + amount + ")";
   return std::string(1, Pound) + amount;
 }

@@ -1,9 +1,12 @@
 // Documents to and from bytes, for tests.
 #pragma once
 
+#include "model/TLoader.h"
+#include "model/TSaver.h"
 #include "model/TTaxDocument.h"
 #include "platform/core/AtomicFile.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <sstream>
 #include <string>
@@ -29,4 +32,22 @@ inline std::string CrLf(std::initializer_list<std::string> lines) {
 // A file of the fixtures folder beside the test sources.
 inline std::string Fixture(const std::string& name) {
   return ReadFileBytes(std::string(FISCORA_TEST_DATA) + "/fixtures/" + name);
+}
+
+// Reads one record's lines in the layout of the given version; true when the
+// record took every line given, no more and no fewer.
+template <class T> bool LoadRecord(T& record, const std::string& bytes, double version = 7) {
+  TLineReader reader(bytes, "record.tax");
+  TLoader ar(reader, TLayout{version});
+  record.Io(ar);
+  return reader.AtEof() && reader.LineNo() == int(std::count(bytes.begin(), bytes.end(), '\n'));
+}
+
+// One record's lines in the newest layout.
+template <class T> std::string SavedRecord(T& record) {
+  std::string bytes;
+  TLineWriter writer(bytes);
+  TSaver ar(writer);
+  record.Io(ar);
+  return bytes;
 }

@@ -12,7 +12,8 @@
 namespace {
 
 // A version-6 document: no correlation line, a personal-details tag without
-// "+", a title but no postcode and no agent's address or postcode.
+// "+", a title but no postcode and no agent's address or postcode, and the
+// employment section without its version-7 lines.
 std::string Version6() {
   return CrLf({"[Tax Document]", "6.0", "[Personal Details]", "Mrs", "Ann Beth", "Smith",
                "05/04/60", "AB123456C", "1 High Street", "Leeds\xFF", "0113 4960000",
@@ -20,8 +21,9 @@ std::string Version6() {
                "0", "0113 4960001", "0113 4960002", "", "REF1", "1234567890", "[Non-residence]",
                "0", "0", "0", "0", "", "", "0.00", "0.00", "0", "0", "0", "  /  /    ",
                "  /  /    ", "0", "0", "0", "0", "0", "0", "0", "0", "", "0", "0.00", "0.00",
-               "\xFF", "[Income]", "[Outgoings]", "[Allowances]", "[Capital Gains]",
-               "[Other Information]"});
+               "\xFF", "[Income]"}) +
+         Fixture("employment-version-6.tax") +
+         CrLf({"[Outgoings]", "[Allowances]", "[Capital Gains]", "[Other Information]"});
 }
 
 class TaxDocument : public ::testing::Test {
@@ -87,6 +89,9 @@ TEST_F(TaxDocument, AVersion6FileIsReadInItsLayoutAndSavedInTheNewest) {
   EXPECT_EQ(p.TaxOfficePhone, "0113 4960002");
   EXPECT_EQ(p.OfficialUse, "1234567890");
   EXPECT_EQ(doc.CorrelationID, "kept from before");  // no correlation line before version 7
+  EXPECT_EQ(doc.Income.Employment.JobList.Count(), 2);
+  EXPECT_EQ(doc.Income.Employment.ShareSchemes.AdditionalInformation,
+            (TStringList{"Approved scheme shares"}));
 
   doc.CorrelationID.clear();
   const std::string saved = Saved(doc);
