@@ -27,7 +27,7 @@ void SetProgramDefaults(const std::string& programFolder) {
   DefaultFontName = "Verdana";
   LabelColour = 0x000080;      // navy
   EntryTextColour = 0x800000;  // maroon
-  PageColour = 0xFFFBF0;       // cream
+  PageColour = 0xFFFFF8;       // cream
   EntryColour = 0xFFFFFF;      // white
 }
 

@@ -1,0 +1,14 @@
+// The shell's one meeting point with the calculation engine: its creation
+// at start, its end at exit, and pointing it at the active window's document.
+#pragma once
+
+class TIniFile;
+class TTaxDocument;
+
+// Loads the tax-year constants; TSettingsError for a missing or bad one.
+void CreateCalcEngine(const TIniFile& settings);
+void DestroyCalcEngine();
+
+// Every figure is computed afresh for these documents. Without an engine
+// (tests of the windows alone) nothing happens.
+void AttachCalcEngine(TTaxDocument* doc, TTaxDocument* spouse);

@@ -1,0 +1,44 @@
+#include "THelpViewer.h"
+
+#include "platform/qt/THtmlView.h"
+
+#include <QFileInfo>
+#include <QVBoxLayout>
+
+QString HelpContentsFile(const QString& helpFolder) {
+  return helpFolder + "contents.html";
+}
+
+QString HelpFileFor(const QString& helpFolder, int context) {
+  const QString name =
+      context == TaxGuideContext ? QString("taxguide.html") : QString::number(context) + ".html";
+  const QString path = helpFolder + name;
+  return QFileInfo(path).isFile() ? path : HelpContentsFile(helpFolder);
+}
+
+THelpViewer::THelpViewer(QString helpFolder, QWidget* parent)
+    : QWidget(parent, Qt::Window), Folder(std::move(helpFolder)), View(new THtmlView(this)) {
+  setObjectName("HelpViewer");
+  setWindowTitle("Fiscora 2001 Help");
+  View->setOpenLinks(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(View);
+  resize(720, 600);
+}
+
+void THelpViewer::ShowContents() {
+  ShowFile(HelpContentsFile(Folder));
+}
+
+void THelpViewer::ShowContext(int context) {
+  ShowFile(HelpFileFor(Folder, context));
+}
+
+void THelpViewer::ShowFile(const QString& path) {
+  Shown = path;
+  View->LoadFile(path);
+  show();
+  raise();
+  activateWindow();
+}

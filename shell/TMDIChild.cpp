@@ -1,0 +1,209 @@
+#include "TMDIChild.h"
+
+#include "EngineLink.h"
+#include "ErrorText.h"
+#include "Screens.h"
+#include "SpouseLookup.h"
+#include "TBusyCursor.h"
+#include "TMainForm.h"
+#include "TPrompts.h"
+#include "platform/qt/QtText.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QTreeWidget>
+
+namespace {
+
+const std::string NewDocumentPrefix = "NewTaxDocument";
+
+std::string FolderOf(const std::string& path) {
+  return PathFromQt(QFileInfo(PathToQt(path)).absolutePath());
+}
+
+}  // namespace
+
+TMDIChild::TMDIChild(TMainForm& main, std::string caption, const TNavigatorFiles& navigator)
+    : Doc(std::make_unique<TTaxDocument>()), ScreenMap(navigator.ScreenMap), Main(main) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowFlags(Qt::SubWindow | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                 Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+  SetCaption(std::move(caption));
+  BuildWindow();
+  BuildNavigator(navigator.Nodes);
+}
+
+// The tree reports its last selection change while it goes; nothing here
+// may answer it once this window's destruction has begun.
+TMDIChild::~TMDIChild() {
+  disconnect(Tree, nullptr, this, nullptr);
+}
+
+void TMDIChild::SetCaption(std::string caption) {
+  DocCaption = std::move(caption);
+  setWindowTitle(PathToQt(DocCaption));
+}
+
+bool TMDIChild::IsNewDocument() const {
+  return DocCaption.starts_with(NewDocumentPrefix);
+}
+
+bool TMDIChild::LoadDocument(const std::string& path) {
+  std::string refusal;
+  QString failure;
+  try {
+    TBusyCursor busy;
+    if (!Doc->LoadFromFile(path, refusal)) failure = ToQt(refusal);
+  } catch (const std::exception& e) {
+    failure = "Fiscora 2001 could not read this document.\n\n" + DescribeError(e);
+  }
+  if (!failure.isEmpty()) {
+    Main.Prompts->Notice(&Main, failure);
+    return false;
+  }
+  Doc->FileName = path;
+  FileName = path;
+  AttachEngine();
+  ReloadCurrentPage();
+  SetModified(false);
+  return true;
+}
+
+// The file is replaced whole or not at all.
+bool TMDIChild::WriteDocument(const std::string& path) {
+  QString failure;
+  try {
+    TBusyCursor busy;
+    Doc->SaveToFile(path);
+  } catch (const std::exception& e) {
+    failure = "The document was not saved; the file on disk is as it was.\n\n" + DescribeError(e);
+  }
+  if (failure.isEmpty()) {
+    Doc->FileName = path;
+    FileName = path;
+    return true;
+  }
+  Main.Prompts->Notice(&Main, failure);
+  return false;
+}
+
+bool TMDIChild::SaveDocument() {
+  if (IsNewDocument()) return SaveDocumentAs();
+  StoreCurrentPage();
+  if (!WriteDocument(DocCaption)) return false;
+  ReloadCurrentPage();
+  SetModified(false);
+  return true;
+}
+
+bool TMDIChild::SaveDocumentAs() {
+  const QString chosen =
+      Main.Prompts->SaveFileName(&Main, {"Save tax document file", "Tax documents (*.tax)", "tax",
+                                         Main.DocumentFolder(), "*.tax"});
+  if (chosen.isEmpty() || !Main.MayOverwrite(chosen)) return false;
+  const std::string path = PathFromQt(chosen);
+  StoreCurrentPage();
+  // The caption follows only a file that was written.
+  if (!WriteDocument(path)) return false;
+  Main.LastFolder = FolderOf(path);
+  SetCaption(path);
+  SetModified(false);
+  ReloadCurrentPage();
+  return true;
+}
+
+void TMDIChild::SetModified(bool modified) {
+  Modified = modified;
+  if (Doc) Doc->Modified = modified;
+  Main.UpdateCommandStates();
+}
+
+void TMDIChild::StoreCurrentPage() {
+  if (!CurrentPage) return;
+  CurrentPage->CommitItemName();
+  CurrentPage->SavePage();
+}
+
+void TMDIChild::ReloadCurrentPage() {
+  if (CurrentPage) CurrentPage->LoadPage();
+}
+
+TTaxDocument* TMDIChild::FindSpouseDocument() const {
+  if (!Doc) return nullptr;
+  return ::FindSpouseDocument(*Doc, DocCaption, Main.OpenDocuments());
+}
+
+bool TMDIChild::CanPrintPage() const {
+  return CurrentPage && IsPrintableScreen(ScreenId);
+}
+
+void TMDIChild::PrintCurrent() {
+  if (!CurrentPage) return;
+  CurrentPage->PrintPage();
+  // The printer drew the form page; the screen shows it again.
+  if (IsFacsimileScreen(ScreenId)) CurrentPage->repaint();
+}
+
+void TMDIChild::PrintTaxReturnForms() {
+  SelectScreen(CoreReturnScreenId);
+  if (CurrentNode != MessagesNode && CanPrintPage()) PrintCurrent();
+}
+
+void TMDIChild::AttachEngine() {
+  if (Doc) AttachCalcEngine(Doc.get(), FindSpouseDocument());
+}
+
+void TMDIChild::Activated() {
+  if (!Doc) return;
+  AttachEngine();
+  ReloadCurrentPage();
+}
+
+void TMDIChild::Deactivated() {
+  if (Doc) StoreCurrentPage();
+}
+
+bool TMDIChild::CollectMessages() {
+  ReviewMessages.Clear();
+  const auto& collect = Main.PageFactory.CollectMessages;
+  return collect && collect(*this);
+}
+
+void TMDIChild::CollectPartnershipMessages() {
+  PartnershipReviewMessages.Clear();
+  if (const auto& collect = Main.PageFactory.CollectPartnershipMessages) collect(*this);
+}
+
+void TMDIChild::PopupControlsMenu(const QPoint& globalPos) {
+  Main.PopupControlsMenu(globalPos);
+}
+
+bool TMDIChild::QueryClose() {
+  if (!Modified) return true;
+  const QString question = "Do you want to save the file " + PathToQt(DocCaption) + "?";
+  switch (Main.Prompts->Ask(&Main, question, true)) {
+  case TPrompts::TAnswer::Yes:
+    // A cancelled Save As or a failed write keeps the window and its changes.
+    if (!SaveDocument()) return false;
+    SetModified(false);
+    return true;
+  case TPrompts::TAnswer::No: SetModified(false); return true;
+  case TPrompts::TAnswer::Cancel: return false;
+  }
+  return false;
+}
+
+void TMDIChild::Release() {
+  CurrentPage.reset();
+  Doc.reset();
+  Main.DocumentWindowClosed(*this);
+}
+
+void TMDIChild::closeEvent(QCloseEvent* event) {
+  if (Doc && !QueryClose()) {
+    event->ignore();
+    return;
+  }
+  if (Doc) Release();
+  QMdiSubWindow::closeEvent(event);
+}

@@ -1,0 +1,121 @@
+// The window of one document inside the main window: the navigator on the
+// left, the page of the selected screen on the right. It owns the document
+// and its page, keeps the modified flag, loads, saves and asks before
+// closing, and points the calculation engine at its document whenever it
+// becomes the active window.
+#pragma once
+
+#include "ScreenFiles.h"
+#include "TfEntryForm.h"
+#include "model/TTaxDocument.h"
+#include "platform/core/TStringList.h"
+
+#include <QMdiSubWindow>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QScrollArea;
+class QSplitter;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TMainForm;
+
+class TMDIChild : public QMdiSubWindow, public TPageHost {
+  Q_OBJECT
+public:
+  // A new, empty document under the caption: a path, or "NewTaxDocument" and a number.
+  TMDIChild(TMainForm& main, std::string caption, const TNavigatorFiles& navigator);
+  ~TMDIChild() override;
+
+  const std::string& Caption() const { return DocCaption; }
+  bool IsNewDocument() const;  // never saved: the caption is no path
+
+  // False, with the message shown, when the file is refused or cannot be
+  // read; the window must then not stay bound to the path.
+  bool LoadDocument(const std::string& path);
+  // False when nothing was saved (cancelled, or the write failed and said
+  // why); the document stays modified.
+  bool SaveDocument();
+  bool SaveDocumentAs();
+
+  void SetModified(bool modified) override;
+  void StoreCurrentPage();
+  void ReloadCurrentPage();
+  TTaxDocument* FindSpouseDocument() const;
+
+  bool CanPrintPage() const;
+  void PrintCurrent();
+  void PrintTaxReturnForms();
+
+  // Points the engine at this document and its spouse's, and resets it.
+  void AttachEngine();
+  // A real change of the active window only.
+  void Activated();
+  void Deactivated();
+
+  // Navigator.
+  void SelectFirstScreen();
+  void ShowScreen(int id);
+  void SelectScreen(int id);
+  void PostLinkPosition(int position);  // as an HTML link asks: selected once events run
+  void SelectPosition(int position);    // as a click on that node
+  void ShowNavigator(bool visible);
+  void GoUp();
+  void GoPrevious();
+  void GoNext();
+
+  // The review's message lists; true when there is a validation error.
+  bool CollectMessages();
+  void CollectPartnershipMessages();
+
+  void PopupControlsMenu(const QPoint& globalPos) override;
+
+  std::unique_ptr<TTaxDocument> Doc;  // gone once a close has gone ahead
+  std::unique_ptr<TfEntryForm> CurrentPage;
+  bool Modified = false;
+  std::string FileName;  // where it was last saved
+  int ScreenId = 0;      // of the page shown; also the window's help context
+  int RequestedFormPage = -1;
+  bool NavigatorVisible = true;
+  int NavigatorWidth = 200;
+  TIniFile::TKeyValues ScreenMap;
+  QTreeWidgetItem* CurrentNode = nullptr;
+  QTreeWidgetItem* MessagesNode = nullptr;
+  QTreeWidgetItem* PartnershipMessagesNode = nullptr;
+  TStringList ReviewMessages;
+  TStringList PartnershipReviewMessages;
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  void BuildWindow();
+  void BuildNavigator(const std::vector<TNavigatorNode>& nodes);
+  void SetCaption(std::string caption);
+  bool WriteDocument(const std::string& path);
+  bool QueryClose();
+  void Release();
+
+  void TreeView1Change(QTreeWidgetItem* node);
+  void SelectNode(QTreeWidgetItem* node);
+  void MarkSelected(QTreeWidgetItem* node);
+  bool LookUpScreenId(const QString& caption, int& id) const;
+  void ShowTitle(QTreeWidgetItem* node);
+  int Position(QTreeWidgetItem* node) const;
+  void ShowNodeImage(QTreeWidgetItem* node);
+
+  TMainForm& Main;
+  std::string DocCaption;
+  std::vector<QTreeWidgetItem*> Nodes;  // in navigator order
+  QSplitter* Splitter = nullptr;
+  QTreeWidget* Tree = nullptr;
+  QLabel* ScreenTitle = nullptr;
+  QToolButton* UpButton = nullptr;
+  QToolButton* PrevButton = nullptr;
+  QToolButton* NextButton = nullptr;
+  QScrollArea* PagePanel = nullptr;
+};

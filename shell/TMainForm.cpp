@@ -1,0 +1,247 @@
+#include "TMainForm.h"
+
+#include "EngineLink.h"
+#include "THelpViewer.h"
+#include "TMDIChild.h"
+#include "model/Globals.h"
+#include "platform/core/TInOutError.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/THtmlView.h"
+#include "platform/qt/TPrintSession.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QStackedWidget>
+#include <QStandardPaths>
+
+namespace {
+
+bool IsFile(const std::string& path) {
+  return QFileInfo(PathToQt(path)).isFile();
+}
+
+std::string UserIniPath(const TShellFolders& folders) {
+  return folders.UserConfig + "FR2001.INI";
+}
+
+}  // namespace
+
+TMainForm::TMainForm(TShellFolders folders)
+    : Folders(std::move(folders)), Prompts(std::make_unique<TDialogPrompts>()),
+      PrintSession(std::make_unique<TPrintSession>()) {
+  setObjectName("MainForm");
+  setWindowTitle("Fiscora 2001");
+  SetProgramDefaults(Folders.Program);
+  SetBlankDates();
+
+  Mdi = new QMdiArea(this);
+  Mdi->setObjectName("MdiArea");
+  StartPage = new THtmlView(this);
+  StartPage->setObjectName("StartPage");
+  Centre = new QStackedWidget(this);
+  Centre->addWidget(StartPage);
+  Centre->addWidget(Mdi);
+  setCentralWidget(Centre);
+  Help = new THelpViewer(PathToQt(Folders.Program + "help/"), this);
+
+  InitStyle();
+  CreateActions();
+  CreateMenus();
+  CreateToolBar();
+  CreateStatusBar();
+  LoadRecentFiles();
+
+  StartPage->LoadFile(PathToQt(HtmlFolder + "startup.html"));
+  connect(StartPage, &THtmlView::LinkClicked, this, &TMainForm::StartPageLink);
+  connect(Mdi, &QMdiArea::subWindowActivated, this, &TMainForm::ActiveWindowChanged);
+  ShowStartPage(true);
+}
+
+// Nothing reaches the window's own code once its destruction has begun.
+TMainForm::~TMainForm() {
+  SaveRecentFiles();
+  const QObject* const senders[] = {qApp, QApplication::clipboard(), Mdi, StartPage};
+  for (const QObject* sender : senders) disconnect(sender, nullptr, this, nullptr);
+}
+
+QString TMainForm::DocumentFolder() const {
+  if (!LastFolder.empty()) return PathToQt(LastFolder);
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void TMainForm::FileNew() {
+  const std::string caption = "NewTaxDocument" + std::to_string(DocumentWindows().size() + 1);
+  if (TMDIChild* child = AddDocumentWindow(caption)) ShowDocumentWindow(child);
+}
+
+void TMainForm::FileOpen() {
+  const QString chosen = Prompts->OpenFileName(
+      this, {"Open tax document", "Tax documents (*.tax)", "tax", DocumentFolder(), ""});
+  if (!chosen.isEmpty()) OpenDocument(PathFromQt(chosen));
+}
+
+void TMainForm::OpenDocument(const std::string& path) {
+  if (RefuseIfOpen(path)) return;
+  LastFolder = PathFromQt(QFileInfo(PathToQt(path)).absolutePath());
+  CreateDocumentWindow(path);
+}
+
+void TMainForm::OpenRecentFile(const std::string& path) {
+  if (!RefuseIfOpen(path)) CreateDocumentWindow(path);
+}
+
+bool TMainForm::RefuseIfOpen(const std::string& path) {
+  if (!IsDocumentOpen(path)) return false;
+  Prompts->Notice(this, "This file is already open");
+  return true;
+}
+
+bool TMainForm::IsDocumentOpen(const std::string& path) const {
+  for (const TMDIChild* child : DocumentWindows())
+    if (child->Caption() == path) return true;
+  return false;
+}
+
+// A path with no file behind it opens a new, empty document under that path.
+TMDIChild* TMainForm::CreateDocumentWindow(const std::string& path) {
+  TMDIChild* child = AddDocumentWindow(path);
+  if (!child) return nullptr;
+  if (IsFile(path) && !child->LoadDocument(path)) {
+    DiscardDocumentWindow(child);
+    return nullptr;
+  }
+  ShowDocumentWindow(child);
+  return child;
+}
+
+TMDIChild* TMainForm::AddDocumentWindow(const std::string& caption) {
+  TNavigatorFiles navigator;
+  try {
+    navigator = ReadNavigatorFiles(Folders.Program);
+  } catch (const TInOutError& e) {
+    Prompts->Notice(this, QString::fromStdString(e.what()));
+    return nullptr;
+  }
+  auto* child = new TMDIChild(*this, caption, navigator);
+  Mdi->addSubWindow(child);
+  ShowStartPage(false);
+  return child;
+}
+
+void TMainForm::ShowDocumentWindow(TMDIChild* child) {
+  child->SelectFirstScreen();
+  child->show();
+  Mdi->setActiveSubWindow(child);
+  UpdateCommandStates();
+}
+
+// A window whose file was refused: it goes without its close question and
+// leaves no trace in the recently-used list.
+void TMainForm::DiscardDocumentWindow(TMDIChild* child) {
+  Mdi->removeSubWindow(child);
+  delete child;
+  DocumentsChanged();
+}
+
+void TMainForm::DocumentWindowClosed(TMDIChild& child) {
+  if (IsFile(child.Caption())) {
+    RecentFiles.Add(child.Caption());
+    ShowRecentFiles();
+  }
+  DocumentsChanged();
+}
+
+// A document has gone. The engine may still hold it, as the active
+// document's spouse or as the active one itself: it is pointed afresh before
+// anything can read a figure.
+void TMainForm::DocumentsChanged() {
+  if (TMDIChild* active = ActiveDocumentWindow())
+    active->AttachEngine();
+  else
+    AttachCalcEngine(nullptr, nullptr);
+  if (DocumentWindows().empty()) ShowStartPage(true);
+  UpdateCommandStates();
+}
+
+// The first start's own path arrives here too. A path already open is
+// refused; one that names no file opens a new document under that name.
+void TMainForm::ReceiveHandOver(const std::string& path) {
+  if (!path.empty()) OpenDocument(path);
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+}
+
+std::vector<TMDIChild*> TMainForm::DocumentWindows() const {
+  std::vector<TMDIChild*> children;
+  for (QMdiSubWindow* window : Mdi->subWindowList(QMdiArea::StackingOrder)) {
+    auto* child = qobject_cast<TMDIChild*>(window);
+    if (child && child->Doc) children.push_back(child);
+  }
+  return children;
+}
+
+std::vector<TOpenDocument> TMainForm::OpenDocuments() const {
+  std::vector<TOpenDocument> documents;
+  for (TMDIChild* child : DocumentWindows())
+    documents.push_back({child->Caption(), child->Doc.get()});
+  return documents;
+}
+
+TMDIChild* TMainForm::ActiveDocumentWindow() const {
+  auto* child = qobject_cast<TMDIChild*>(Mdi->currentSubWindow());
+  return child && child->Doc ? child : nullptr;
+}
+
+// Qt also reports "no active window" while a modal dialog is up; only a
+// real change stores one page and points the engine at the other document.
+void TMainForm::ActiveWindowChanged(QMdiSubWindow* window) {
+  auto* child = qobject_cast<TMDIChild*>(window);
+  if (child && child != LastActive) {
+    if (LastActive) LastActive->Deactivated();
+    LastActive = child;
+    child->Activated();
+  }
+  UpdateCommandStates();
+}
+
+void TMainForm::ShowStartPage(bool visible) {
+  Centre->setCurrentWidget(visible ? static_cast<QWidget*>(StartPage) : Mdi);
+  if (visible) StartPage->setFocus();
+  UpdateCommandStates();
+}
+
+bool TMainForm::StartPageVisible() const {
+  return Centre->currentWidget() == StartPage;
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  Mdi->closeAllSubWindows();
+  if (!DocumentWindows().empty()) {
+    event->ignore();
+    return;
+  }
+  Help->close();
+  event->accept();
+}
+
+void TMainForm::LoadRecentFiles() {
+  try {
+    RecentFiles.Load(TIniFile(UserIniPath(Folders)));
+  } catch (const TInOutError&) {
+    // An unreadable list starts empty; it is written afresh at exit.
+  }
+  ShowRecentFiles();
+}
+
+void TMainForm::SaveRecentFiles() {
+  try {
+    TIniFile ini(UserIniPath(Folders));
+    RecentFiles.Save(ini);
+  } catch (const TInOutError& e) {
+    qWarning("The recently-used list was not saved: %s", e.what());
+  }
+}

@@ -1,0 +1,144 @@
+// The frame of the main program: menus, toolbar, status line, the HTML start
+// page shown while no document is open, the document windows and the
+// recently-used list. It routes printing and help and starts the internet
+// filing program.
+#pragma once
+
+#include "SpouseLookup.h"
+#include "TPageFactory.h"
+#include "TPrompts.h"
+#include "TRecentFiles.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QStackedWidget;
+class THelpViewer;
+class THtmlView;
+class TMDIChild;
+class TPrintSession;
+
+struct TShellFolders {
+  std::string Program;     // the shipped files, only read; ends with "/"
+  std::string UserConfig;  // the user's own FR2001.INI; ends with "/"
+};
+
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+public:
+  explicit TMainForm(TShellFolders folders);
+  ~TMainForm() override;
+
+  // Documents.
+  void FileNew();
+  void FileOpen();
+  void OpenDocument(const std::string& path);
+  bool IsDocumentOpen(const std::string& path) const;  // an exact, case-sensitive match
+  TMDIChild* CreateDocumentWindow(const std::string& path);
+  void OpenRecentFile(const std::string& path);
+  void ReceiveHandOver(const std::string& path);
+  void DocumentWindowClosed(TMDIChild& child);
+
+  std::vector<TMDIChild*> DocumentWindows() const;  // furthest back first
+  std::vector<TOpenDocument> OpenDocuments() const;
+  TMDIChild* ActiveDocumentWindow() const;
+
+  // Commands.
+  void UpdateCommandStates();
+  void ShowStartPage(bool visible);
+  bool StartPageVisible() const;
+  void ExportToAscii();
+  void StartFilingProgram();
+  void PrintSetup();
+  void Print();
+  void PrintTaxReturnForms();
+  void ShowHelpContents();
+  void ShowHelpContext(int context);
+  void ContextHelp();  // the active window's screen, or the contents
+  void PopupControlsMenu(const QPoint& globalPos);
+
+  // Where documents are opened and saved when the user has not chosen yet.
+  QString DocumentFolder() const;
+  // True when no file has the path, or the user agrees to replace it.
+  bool MayOverwrite(const QString& path);
+
+  const TShellFolders Folders;
+  std::string LastFolder;
+  TRecentFiles RecentFiles;
+  TPageFactory PageFactory;
+  std::unique_ptr<TPrompts> Prompts;
+  std::unique_ptr<TPrintSession> PrintSession;
+  THelpViewer* Help = nullptr;
+
+  // The commands, named as tests and the toolbar find them.
+  QAction* actFileNew = nullptr;
+  QAction* actFileOpen = nullptr;
+  QAction* actFileClose = nullptr;
+  QAction* actFileSave = nullptr;
+  QAction* actFileSaveAs = nullptr;
+  QAction* actExportToAscii = nullptr;
+  QAction* actPrintSetup = nullptr;
+  QAction* actFilePrint = nullptr;
+  QAction* actPrintForms = nullptr;
+  QAction* actExit = nullptr;
+  QAction* actEditCut = nullptr;
+  QAction* actEditCopy = nullptr;
+  QAction* actEditPaste = nullptr;
+  QAction* actWindowCascade = nullptr;
+  QAction* actWindowTileHorizontally = nullptr;
+  QAction* actWindowTileVertically = nullptr;
+  QAction* actWindowArrangeAll = nullptr;
+  QAction* actHelpAbout = nullptr;
+  QAction* actHelpContents = nullptr;
+  QAction* actTaxGuide = nullptr;
+  QAction* actContextHelp = nullptr;
+  QAction* actPopupTaxGuide = nullptr;
+  QAction* actNavigator = nullptr;
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  void CreateActions();
+  void CreateMenus();
+  void CreateToolBar();
+  void CreateStatusBar();
+  void InitStyle();
+  void LoadRecentFiles();
+  void SaveRecentFiles();
+  void ShowRecentFiles();
+  void ShowWindowList();
+  void TileWindows(Qt::Orientation orientation);
+  void ArrangeMinimised();
+  void ActiveWindowChanged(QMdiSubWindow* window);
+  void StartPageLink(const QString& target);
+  bool RefuseIfOpen(const std::string& path);
+  void PrintStartPage();
+  TMDIChild* AddDocumentWindow(const std::string& caption);
+  void ShowDocumentWindow(TMDIChild* child);
+  void DiscardDocumentWindow(TMDIChild* child);
+  void DocumentsChanged();
+  template <class F>
+  QAction* MakeAction(const char* name, const QString& text, const QKeySequence& shortcut,
+                      F command);
+
+  QStackedWidget* Centre = nullptr;
+  QMdiArea* Mdi = nullptr;
+  THtmlView* StartPage = nullptr;
+  QPointer<TMDIChild> LastActive;
+  QMenu* FileMenu = nullptr;
+  QMenu* EditMenu = nullptr;
+  QMenu* WindowMenu = nullptr;
+  QMenu* ControlsMenu = nullptr;
+  QAction* RecentEnd = nullptr;  // the separator after the recently-used entries
+  std::vector<QAction*> RecentActions;
+  std::vector<QAction*> WindowListActions;
+};

@@ -1,0 +1,68 @@
+#include "ShellTest.h"
+
+#include "platform/qt/THtmlView.h"
+#include "platform/qt/TPrintSession.h"
+#include "shell/THelpViewer.h"
+
+#include <QAction>
+
+namespace {
+
+class StartPageAndHelp : public ShellTest {};
+
+}  // namespace
+
+TEST_F(StartPageAndHelp, HelpShowsAPagePerContextAndOtherwiseTheContents) {
+  const QString help = FISCORA_DATA "help/";
+  struct Case {
+    int Context;
+    const char* File;
+  };
+  const Case cases[] = {
+      {TaxGuideContext, "taxguide.html"}, {300, "contents.html"}, {14, "contents.html"}};
+  for (const Case& c : cases) EXPECT_EQ(HelpFileFor(help, c.Context), help + c.File) << c.Context;
+
+  TMainForm& main = NewMainForm();
+  main.actTaxGuide->trigger();
+  EXPECT_TRUE(main.Help->isVisible());
+  EXPECT_EQ(main.Help->ShownFile(), help + "taxguide.html");
+  main.actContextHelp->trigger();  // no document window: the contents
+  EXPECT_EQ(main.Help->ShownFile(), help + "contents.html");
+}
+
+// Every hot-spot text in a link's target acts.
+TEST_F(StartPageAndHelp, TheStartPageLinksStartTheirCommands) {
+  struct Case {
+    const char* Target;
+    std::size_t Windows;
+    std::size_t OpenQuestions;
+    std::vector<QString> Dialogs;
+    bool HelpShown;
+  };
+  const Case cases[] = {
+      {"start_a_new_tax_document", 1, 0, {}, false},
+      {"open_an_existing_tax_document", 0, 1, {}, false},
+      {"explore_the_help_files", 0, 0, {}, true},
+      {"submit_a_return", 0, 0, {"DlgWarning"}, false},  // no filing program beside the data
+      {"start_a_new_tax_document&submit_a_return", 1, 0, {"DlgWarning"}, false},
+      {"somewhere_else", 0, 0, {}, false},
+  };
+  for (const Case& c : cases) {
+    TMainForm& main = NewMainForm();
+    emit main.findChild<THtmlView*>("StartPage")->LinkClicked(c.Target);
+    EXPECT_EQ(main.DocumentWindows().size(), c.Windows) << c.Target;
+    EXPECT_EQ(Prompts->FileQuestions.size(), c.OpenQuestions) << c.Target;
+    EXPECT_EQ(Prompts->Dialogs, c.Dialogs) << c.Target;
+    EXPECT_EQ(main.Help->isVisible(), c.HelpShown) << c.Target;
+    EXPECT_FALSE(main.isMinimized()) << c.Target;
+  }
+}
+
+TEST_F(StartPageAndHelp, PrintingWithoutADocumentPrintsTheStartPage) {
+  TMainForm& main = NewMainForm();
+  main.actFilePrint->trigger();
+  ASSERT_EQ(main.PrintSession->Recorded().size(), 1u);
+  EXPECT_EQ(main.PrintSession->Recorded()[0].Title, "Fiscora 2001");
+  EXPECT_GE(main.PrintSession->Recorded()[0].Pages, 1);
+  EXPECT_TRUE(Prompts->Notices.empty());
+}

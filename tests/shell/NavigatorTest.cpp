@@ -1,0 +1,164 @@
+#include "ShellTest.h"
+
+#include "shell/Screens.h"
+
+#include <QLabel>
+#include <QSplitter>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+class Navigator : public ShellTest {
+protected:
+  void SetUp() override {
+    NewMainForm().FileNew();
+    Child = Main->ActiveDocumentWindow();
+    ASSERT_NE(Child, nullptr);
+    Tree = Child->findChild<QTreeWidget*>("TreeView1");
+    ASSERT_NE(Tree, nullptr);
+  }
+
+  QString Title() const { return Child->findChild<QLabel*>("lbScreenTitle")->text(); }
+  QString PageClass() const { return Child->CurrentPage ? Child->CurrentPage->objectName() : ""; }
+  void Click(const char* button) { Child->findChild<QToolButton*>(button)->click(); }
+  QTreeWidgetItem* Node(int position) const {
+    QTreeWidgetItemIterator it(Tree);
+    for (int i = 0; i < position; ++i) ++it;
+    return *it;
+  }
+
+  TMDIChild* Child = nullptr;
+  QTreeWidget* Tree = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Navigator, TheTreeHoldsEveryScreenAndOpensOnTheFirst) {
+  int count = 0;
+  for (QTreeWidgetItemIterator it(Tree); *it; ++it) ++count;
+  EXPECT_EQ(count, 142);
+  EXPECT_EQ(Tree->topLevelItemCount(), 2);
+  EXPECT_EQ(Child->ScreenId, DocumentScreenId);
+  EXPECT_EQ(PageClass(), "TfTaxDocument");
+  EXPECT_EQ(Title(), "Personal tax document");
+  EXPECT_EQ(Child->CurrentNode, Node(0));
+  EXPECT_EQ(Child->MessagesNode->text(0), "Messages");
+  EXPECT_EQ(Child->PartnershipMessagesNode->text(0), "Partnership messages");
+}
+
+TEST_F(Navigator, ClicksAndArrowsShowTheirScreens) {
+  Tree->setCurrentItem(Node(11));
+  EXPECT_EQ(Child->ScreenId, 1200);
+  EXPECT_EQ(PageClass(), "TfEmployerDetails");
+  EXPECT_EQ(Title(), "Employer details");
+  EXPECT_EQ(Child->findChild<QToolButton*>("vbPrevPage")->toolTip(), "Employment");
+  EXPECT_EQ(Child->findChild<QToolButton*>("vbNextPage")->toolTip(), "Income and tax paid");
+
+  Click("vbNextPage");
+  EXPECT_EQ(Child->ScreenId, 1300);
+  Click("vbUpPage");
+  EXPECT_EQ(Child->ScreenId, 1100);
+  Click("vbPrevPage");
+  EXPECT_EQ(Child->ScreenId, 1000);
+
+  Child->SelectPosition(130);  // out of id order: the partnership messages stand here
+  EXPECT_EQ(Child->ScreenId, PartnershipMessagesScreenId);
+  EXPECT_EQ(PageClass(), "TfPRMessages");
+}
+
+TEST_F(Navigator, TheEndsOfTheTreeGoNoFurther) {
+  Child->SelectPosition(0);
+  Click("vbPrevPage");
+  Click("vbUpPage");
+  EXPECT_EQ(Tree->currentItem(), Node(0));
+  EXPECT_EQ(Child->findChild<QToolButton*>("vbPrevPage")->toolTip(),
+            "You are at the beginning of the document");
+
+  Child->SelectPosition(141);
+  EXPECT_EQ(Child->ScreenId, 14800);
+  Click("vbNextPage");
+  EXPECT_EQ(Child->ScreenId, 14800);
+  EXPECT_EQ(Child->findChild<QToolButton*>("vbNextPage")->toolTip(),
+            "You are at the end of the document");
+}
+
+TEST_F(Navigator, AValidationErrorTurnsTheGatedScreensToTheMessages) {
+  bool error = true;
+  int collections = 0;
+  Main->PageFactory.CollectMessages = [&](TMDIChild&) {
+    ++collections;
+    return error;
+  };
+  Child->SelectPosition(90);  // Summary
+  EXPECT_EQ(Child->ScreenId, MessagesScreenId);
+  EXPECT_EQ(Child->CurrentNode, Child->MessagesNode);
+  EXPECT_EQ(Tree->currentItem(), Child->MessagesNode);
+  EXPECT_EQ(PageClass(), "TfTaxReviewSection");
+  EXPECT_EQ(collections, 2);  // the gate, then the messages page itself
+
+  Child->SelectPosition(105);  // R40 has no gate
+  EXPECT_EQ(Child->ScreenId, 11300);
+
+  error = false;
+  Child->SelectPosition(90);
+  EXPECT_EQ(Child->ScreenId, 9100);
+  EXPECT_EQ(PageClass(), "TfTaxSumm");
+}
+
+TEST_F(Navigator, PrintTaxReturnFormsStopsAtTheMessagesWhileThereAreErrors) {
+  int printed = 0;
+  class TfPrintCounter : public TfEntryForm {
+  public:
+    TfPrintCounter(TTaxDocument& doc, TPageHost& host, QWidget* parent, int& printed)
+        : TfEntryForm(doc, host, parent), Printed(printed) {}
+    void PrintPage() override { ++Printed; }
+    int& Printed;
+  };
+  for (int id : {MessagesScreenId, CoreReturnScreenId})
+    Main->PageFactory.SetMaker(id, [&](TTaxDocument& doc, TPageHost& host, QWidget* parent) {
+      return std::make_unique<TfPrintCounter>(doc, host, parent, printed);
+    });
+  Main->PageFactory.CollectMessages = [](TMDIChild&) { return true; };
+  Main->PrintTaxReturnForms();
+  EXPECT_EQ(Child->ScreenId, MessagesScreenId);
+  EXPECT_EQ(printed, 0);
+
+  Main->PageFactory.CollectMessages = nullptr;
+  Main->PrintTaxReturnForms();
+  EXPECT_EQ(Child->ScreenId, CoreReturnScreenId);
+  EXPECT_EQ(printed, 1);
+}
+
+TEST_F(Navigator, ALinkPositionSelectsItsNodeOnceEventsRun) {
+  Child->PostLinkPosition(11);
+  EXPECT_EQ(Child->ScreenId, DocumentScreenId);
+  ProcessEvents();
+  EXPECT_EQ(Child->ScreenId, 1200);
+  EXPECT_EQ(Tree->currentItem(), Node(11));
+}
+
+TEST_F(Navigator, SelectScreenShowsTheScreenAndKeepsTheTitle) {
+  Tree->setCurrentItem(Node(2));
+  Child->SelectScreen(CoreReturnScreenId);
+  EXPECT_EQ(Child->ScreenId, CoreReturnScreenId);
+  EXPECT_EQ(Tree->currentItem()->text(0), "Core Tax Return (SA100)");
+  EXPECT_EQ(Title(), "Personal details");
+}
+
+TEST_F(Navigator, TheNavigatorComesBackAtItsWidthAndNoNarrowerThan200) {
+  auto* splitter = Child->findChild<QSplitter*>("Splitter1");
+  Child->showMaximized();
+  ProcessEvents();
+  struct Case {
+    int Width, Restored;
+  };
+  for (const Case& c : {Case{300, 300}, Case{150, 200}}) {
+    const int total = splitter->sizes()[0] + splitter->sizes()[1];
+    splitter->setSizes({c.Width, total - c.Width});
+    Child->ShowNavigator(false);
+    EXPECT_EQ(splitter->sizes()[0], 0);
+    Child->ShowNavigator(true);
+    EXPECT_EQ(splitter->sizes()[0], c.Restored) << c.Width;
+  }
+}

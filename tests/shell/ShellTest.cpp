@@ -1,0 +1,112 @@
+#include "ShellTest.h"
+
+#include "model/TTaxDocument.h"
+#include "platform/qt/TPrintSession.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace {
+
+// The application ends with the tests, so Qt lets go of what it holds.
+class TApplicationEnvironment : public ::testing::Environment {
+public:
+  void TearDown() override { delete QApplication::instance(); }
+};
+
+const auto* const Environment = ::testing::AddGlobalTestEnvironment(new TApplicationEnvironment);
+
+}  // namespace
+
+void EnsureApplication() {
+  if (QApplication::instance()) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "shell_tests";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);
+}
+
+void ProcessEvents() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+TPrompts::TAnswer TScriptedPrompts::Ask(QWidget*, const QString& text, bool) {
+  Questions.push_back(text);
+  if (Answers.empty()) return TAnswer::Cancel;
+  const TAnswer answer = Answers.front();
+  Answers.pop_front();
+  return answer;
+}
+
+QString TScriptedPrompts::NextFileName(const TFileQuestion& question) {
+  FileQuestions.push_back(question);
+  if (FileNames.empty()) return {};
+  const QString name = FileNames.front();
+  FileNames.pop_front();
+  return name;
+}
+
+QString TScriptedPrompts::OpenFileName(QWidget*, const TFileQuestion& question) {
+  return NextFileName(question);
+}
+
+QString TScriptedPrompts::SaveFileName(QWidget*, const TFileQuestion& question) {
+  return NextFileName(question);
+}
+
+int TScriptedPrompts::Exec(QDialog& dialog) {
+  Dialogs.push_back(dialog.objectName());
+  return QDialog::Rejected;
+}
+
+ShellTest::ShellTest() {
+  EnsureApplication();
+  QDir(Temp.path()).mkpath("config");
+}
+
+ShellTest::~ShellTest() {
+  CloseMainForm();
+}
+
+TMainForm& ShellTest::NewMainForm() {
+  CloseMainForm();
+  Main = std::make_unique<TMainForm>(TShellFolders{FISCORA_DATA, TempPath("config/")});
+  auto prompts = std::make_unique<TScriptedPrompts>();
+  Prompts = prompts.get();
+  Main->Prompts = std::move(prompts);
+  Main->PrintSession = std::make_unique<TPrintSession>(TPrintSession::TTarget::Recording);
+  Main->resize(1200, 900);
+  Main->show();
+  return *Main;
+}
+
+// Documents are closed as File, Exit would, answering any question with No.
+void ShellTest::CloseMainForm() {
+  if (!Main) return;
+  Prompts->Answers.assign(16, TPrompts::TAnswer::No);
+  Main->close();
+  ProcessEvents();
+  Main.reset();
+  Prompts = nullptr;
+  ProcessEvents();
+}
+
+std::string ShellTest::TempPath(const std::string& name) const {
+  return Temp.path().toStdString() + "/" + name;
+}
+
+std::string ShellTest::WriteDocument(const std::string& name, const std::string& surname) {
+  TTaxDocument doc;
+  doc.PersonalDetails.Surname = surname;
+  const std::string path = TempPath(name);
+  doc.SaveToFile(path);
+  return path;
+}
+
+std::vector<std::string> ShellTest::Captions() const {
+  std::vector<std::string> captions;
+  for (const TMDIChild* child : Main->DocumentWindows()) captions.push_back(child->Caption());
+  return captions;
+}
