@@ -5,6 +5,7 @@
 #include "Strings.h"
 
 #include <filesystem>
+#include <unordered_set>
 
 namespace {
 
@@ -78,13 +79,12 @@ TIniFile::TKeyValues TIniFile::ReadSectionValues(std::string_view section) const
   TKeyValues values;
   TSectionSpan span{};
   if (!FindSection(section, span)) return values;
+  std::unordered_set<std::string> seen;  // upper-cased: the first of equal keys wins
   for (std::size_t i = span.HeaderLine + 1; i < span.BodyEnd; ++i) {
     const std::string_view line = LineText(i);
     std::string key, value;
     if (IsComment(Trim(line)) || !SplitKeyValue(line, key, value)) continue;
-    bool seen = false;
-    for (const auto& kv : values) seen = seen || SameText(kv.first, key);
-    if (!seen) values.emplace_back(std::move(key), std::move(value));
+    if (seen.insert(UpperCase(key)).second) values.emplace_back(std::move(key), std::move(value));
   }
   return values;
 }
