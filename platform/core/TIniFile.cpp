@@ -18,6 +18,13 @@ std::string HeaderName(std::string_view trimmed) {
 
 bool IsComment(std::string_view trimmed) { return !trimmed.empty() && trimmed.front() == ';'; }
 
+// A line break inside a key or value would start a line of its own.
+std::string OneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\r' || c == '\n') c = ' ';
+  return text;
+}
+
 bool SplitKeyValue(std::string_view line, std::string& key, std::string& value) {
   const auto eq = line.find('=');
   if (eq == std::string_view::npos) return false;
@@ -115,7 +122,7 @@ std::string TIniFile::LineEnd() const {
 void TIniFile::WriteSection(std::string_view section, const TKeyValues& values) {
   const std::string eol = LineEnd();
   std::string body;
-  for (const auto& [key, value] : values) body += key + "=" + value + eol;
+  for (const auto& [key, value] : values) body += OneLine(key) + "=" + OneLine(value) + eol;
 
   std::string text;
   TSectionSpan span{};

@@ -30,7 +30,8 @@ public:
   TKeyValues ReadSectionValues(std::string_view section) const;
 
   // Replaces the section's lines (appending the section when it is missing)
-  // and writes the file through an atomic replacement.
+  // and writes the file through an atomic replacement. A line break inside a
+  // key or value is written as a blank.
   void WriteSection(std::string_view section, const TKeyValues& values);
 
   const std::string& Text() const { return Bytes; }

@@ -73,6 +73,13 @@ TEST_F(IniFileOnDisk, AMissingSectionIsAppendedInTheFilesOwnLineEnds) {
   EXPECT_EQ(ReadFileBytes(Path), "[A]\nx=1\n[B]\n");
 }
 
+TEST_F(IniFileOnDisk, AValueCannotAddLinesOfItsOwn) {
+  TIniFile ini(Path);
+  ini.WriteSection("Recent Files", {{"File1", "/a.tax\r\n[Variables]\nC9=0.5"}});
+  EXPECT_FALSE(TIniFile(Path).SectionExists("Variables"));
+  EXPECT_EQ(TIniFile(Path).ReadString("Recent Files", "File1", ""), "/a.tax  [Variables] C9=0.5");
+}
+
 TEST_F(IniFileOnDisk, AMissingFileReadsEmptyAndIsCreatedOnWrite) {
   TIniFile ini(Path);
   EXPECT_FALSE(ini.SectionExists("Recent Files"));
