@@ -82,11 +82,37 @@ void FillEmployment(TEmployment& e, int scale) {
   FillCars(e.MinistersOfReligion.Benefits.CompanyCars, 3);
 }
 
+void FillAllowances(TAllowances& a, int scale) {
+  a.Married.MarriageDate = "14/08/2000";
+  a.Married.SpouseName = "John Smith";
+  a.Transitional.AdditionalInfo = ManyLines("Transitional allowance line ", 3);
+  a.Additional.OtherClaimants = ManyLines("Other claimant line ", 3);
+  const int children = 1 + scale / 10;
+  for (int i = 0; i < children; ++i) {
+    TTaxCreditChild& child = Next(a.TaxCredits.Children, i);
+    child.Name = Numbered("Child ", i);
+    child.BirthDate = "09/09/1990";
+    child.FullTimeEducation = 1;
+  }
+  a.TaxCredits.WorkingFamily.ChildcarePerWeek = 45.5;
+  a.TaxCredits.WorkingFamily.ClaimDate = "01/10/2000";
+}
+
+void FillOtherInformation(TOtherInformation& o, int scale) {
+  o.AlreadyPaid.FirstPaymentOnAccount = 1500.25;
+  o.OtherMatters.AdditionalInfo = ManyLines("Note for the tax office ", scale);
+  o.Refund.BankName = "Northern Bank";
+  o.Refund.NomineeAddress = ManyLines("Nominee address line ", 3);
+  o.StudentLoanRepayment = 345;
+}
+
 }  // namespace
 
 void FillLargeDocument(TTaxDocument& doc, int scale) {
   FillPersonalDetails(doc.PersonalDetails, scale);
   FillEmployment(doc.Income.Employment, scale);
+  FillAllowances(doc.Allowances, scale);
+  FillOtherInformation(doc.OtherInformation, scale);
 }
 
 std::string LargeDocumentBytes(int scale) {

@@ -29,6 +29,11 @@ TTaxDocument Filled() {
   p.TaxReference = "123/A456";
   p.DateOfIssue = "06/04/2001";
   p.TaxOfficeAddress = {"Tax Office", "Leeds"};
+  doc.Allowances.Married.MarriageDate = "14/08/2000";
+  // The other information has no block, however much it holds.
+  doc.OtherInformation.OtherMatters.AdditionalInfo = {"A note for the tax office"};
+  doc.OtherInformation.Refund.BankName = "Northern Bank";
+  doc.OtherInformation.StudentLoanLiable = 1;
   return doc;
 }
 
@@ -40,7 +45,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Export, TitlePersonalDetailsNonResidenceAndANewIncomeSection) {
+TEST_F(Export, TitleAndTheBlockOfEverySection) {
   EXPECT_EQ(Exported(Filled()),
             CrLf({"Fiscora 2001 - ASCII Export File - Dated 31/05/2001",
                   "-------------------------------------------------",
@@ -157,7 +162,44 @@ TEST_F(Export, TitlePersonalDetailsNonResidenceAndANewIncomeSection) {
                   "",
                   "Tax deducted                      : 0.00",
                   "",
-                  "Portion of \24330,000 exemption      : 0.00"}));
+                  "Portion of \24330,000 exemption      : 0.00",
+                  "ALLOWANCES DETAILS",
+                  "==================",
+                  "",
+                  "MARRIED COUPLE'S ALLOWANCE",
+                  "---------------------------",
+                  "Date of marriage     : 14/08/2000",
+                  "Spouse name          : ",
+                  "Date of birth of previous wife : ",
+                  "",
+                  "No allocation of MCA",
+                  "",
+                  "TRANSITIONAL ALLOWANCE DETAILS",
+                  "------------------------------",
+                  "Husband's unused personal allowance : 0.00",
+                  "Transitional allowance 1996-1997    : 0.00",
+                  "Personal allowance 1996-1997        : 0.00",
+                  "",
+                  "",
+                  "BLIND ALLOWANCE DETAILS",
+                  "-----------------------",
+                  "Date of registration : ",
+                  "Name of authority    : ",
+                  "",
+                  "ADDITIONAL PERSONAL ALLOWANCE DETAILS",
+                  "-------------------------------------",
+                  "Name of child claimed for  : ",
+                  "Date of birth of child     : ",
+                  "Full-time educational inst.: ",
+                  "",
+                  "",
+                  "WIDOWS BEREAVEMENT ALLOWANCE DETAILS",
+                  "------------------------------------",
+                  "Date of husband's death : ",
+                  "",
+                  "TAX CREDITS",
+                  "-----------",
+                  ""}));
 }
 
 TEST_F(Export, OptionalLines) {

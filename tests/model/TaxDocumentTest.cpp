@@ -13,7 +13,8 @@ namespace {
 
 // A version-6 document: no correlation line, a personal-details tag without
 // "+", a title but no postcode and no agent's address or postcode, and the
-// employment section without its version-7 lines.
+// employment, allowances and other-information sections without their
+// version-7 lines.
 std::string Version6() {
   return CrLf({"[Tax Document]", "6.0", "[Personal Details]", "Mrs", "Ann Beth", "Smith",
                "05/04/60", "AB123456C", "1 High Street", "Leeds\xFF", "0113 4960000",
@@ -23,7 +24,8 @@ std::string Version6() {
                "  /  /    ", "0", "0", "0", "0", "0", "0", "0", "0", "", "0", "0.00", "0.00",
                "\xFF", "[Income]"}) +
          Fixture("employment-version-6.tax") +
-         CrLf({"[Outgoings]", "[Allowances]", "[Capital Gains]", "[Other Information]"});
+         CrLf({"[Outgoings]"}) + Fixture("allowances-version-6.tax") + CrLf({"[Capital Gains]"}) +
+         Fixture("other-information-version-6.tax");
 }
 
 class TaxDocument : public ::testing::Test {
@@ -92,12 +94,15 @@ TEST_F(TaxDocument, AVersion6FileIsReadInItsLayoutAndSavedInTheNewest) {
   EXPECT_EQ(doc.Income.Employment.JobList.Count(), 2);
   EXPECT_EQ(doc.Income.Employment.ShareSchemes.AdditionalInformation,
             (TStringList{"Approved scheme shares"}));
+  EXPECT_EQ(doc.Allowances.Widows.ClaimWidowsBereavement, 1);
+  EXPECT_EQ(doc.OtherInformation.SpareAmount, 99.99);  // the last line of the file
 
   doc.CorrelationID.clear();
   const std::string saved = Saved(doc);
   EXPECT_TRUE(saved.starts_with(
       CrLf({"[Tax Document]", "7.0", "", "+[Personal Details]", "Mrs", "Ann Beth", "Smith"})));
-  EXPECT_NE(saved.find(CrLf({"[Other Information]", "[Partnership]"})), std::string::npos);
+  // The student loan and loss relief lines, then the partnership return.
+  EXPECT_TRUE(saved.ends_with(CrLf({"99.99", "0", "0.00", "0", "[Partnership]"})));
   TTaxDocument reloaded;
   ASSERT_EQ(LoadBytes(reloaded, saved), "");
   EXPECT_EQ(Saved(reloaded), saved);
