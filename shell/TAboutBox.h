@@ -1,9 +1,10 @@
 // Help, About: the program's title and version.
 #pragma once
 
-#include <QDialog>
+#include "TKelDialog.h"
 
-class TAboutBox : public QDialog {
+class TAboutBox : public TKelDialog {
+  Q_OBJECT
 public:
   explicit TAboutBox(QWidget* parent = nullptr);
 };

@@ -1,22 +1,23 @@
 #include "TDlgWarning.h"
 
-#include <QDialogButtonBox>
+#include "TfrmImageStore.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
-TDlgWarning::TDlgWarning(QWidget* parent) : QDialog(parent) {
+TDlgWarning::TDlgWarning(QWidget* parent) : TKelDialog("Internet Filing Component", parent) {
   setObjectName("DlgWarning");
-  setWindowTitle("Internet Filing Component");
   auto* text = new QLabel(
       "The internet filing program is not available. It is installed with Fiscora 2001 as "
       "FR2001QFL, in the same folder as the main program; without it a return cannot be filed "
       "from here.",
-      this);
+      Body());
+  text->setObjectName("lbMessage");
   text->setWordWrap(true);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = new QVBoxLayout(Body());
+  layout->setContentsMargins(16, 14, 16, 14);
   layout->addWidget(text);
-  layout->addWidget(buttons);
-  setMinimumWidth(360);
+  AddButton("vbOK", TfrmImageStore::Instance().imgOKButton, Accepted);
+  CentreButtons(true);
+  setFixedWidth(420);
 }

@@ -2,9 +2,10 @@
 // program.
 #pragma once
 
-#include <QDialog>
+#include "TKelDialog.h"
 
-class TDlgWarning : public QDialog {
+class TDlgWarning : public TKelDialog {
+  Q_OBJECT
 public:
   explicit TDlgWarning(QWidget* parent = nullptr);
 };

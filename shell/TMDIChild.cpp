@@ -178,6 +178,14 @@ void TMDIChild::PopupControlsMenu(const QPoint& globalPos) {
   Main.PopupControlsMenu(globalPos);
 }
 
+void TMDIChild::UpdateCommandStates() {
+  Main.UpdateCommandStates();
+}
+
+TPrompts& TMDIChild::Prompts() {
+  return *Main.Prompts;
+}
+
 bool TMDIChild::QueryClose() {
   if (!Modified) return true;
   const QString question = "Do you want to save the file " + PathToQt(DocCaption) + "?";

@@ -61,7 +61,7 @@ public:
   void SelectFirstScreen();
   void ShowScreen(int id);
   void SelectScreen(int id);
-  void PostLinkPosition(int position);  // as an HTML link asks: selected once events run
+  void PostLinkPosition(int position) override;  // as an HTML link asks: selected once events run
   void SelectPosition(int position);    // as a click on that node
   void ShowNavigator(bool visible);
   void GoUp();
@@ -73,6 +73,8 @@ public:
   void CollectPartnershipMessages();
 
   void PopupControlsMenu(const QPoint& globalPos) override;
+  void UpdateCommandStates() override;
+  TPrompts& Prompts() override;
 
   std::unique_ptr<TTaxDocument> Doc;  // gone once a close has gone ahead
   std::unique_ptr<TfEntryForm> CurrentPage;

@@ -220,6 +220,7 @@ void TMDIChild::ShowScreen(int id) {
   PagePanel->setWidget(CurrentPage.get());
   ScreenId = id;
   CurrentPage->show();
+  CurrentPage->LoadPage();
 }
 
 void TMDIChild::SelectScreen(int id) {

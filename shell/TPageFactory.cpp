@@ -3,7 +3,6 @@
 #include "Screens.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -18,9 +17,7 @@ public:
     font.setBold(true);
     font.setPointSize(12);
     caption->setFont(font);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(caption);
-    layout->addStretch();
+    AddWide(caption);
   }
 };
 

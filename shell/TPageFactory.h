@@ -16,6 +16,7 @@ public:
   using TMaker = std::function<std::unique_ptr<TfEntryForm>(TTaxDocument&, TPageHost&, QWidget*)>;
 
   void SetMaker(int screenId, TMaker maker) { Makers[screenId] = std::move(maker); }
+  bool HasMaker(int screenId) const { return Makers.contains(screenId); }
   std::unique_ptr<TfEntryForm> Create(int screenId, TTaxDocument& doc, TPageHost& host,
                                       QWidget* panel) const;
 

@@ -1,18 +1,428 @@
 #include "TfEntryForm.h"
 
-#include "model/Globals.h"
+#include "SectionLinks.h"
+#include "Style.h"
+#include "TCaptionLabel.h"
+#include "TChoiceBox.h"
+#include "TKelButton.h"
+#include "TPrompts.h"
+#include "TfDlgAddInfo.h"
+#include "TfrmImageStore.h"
+#include "TileGraphic.h"
+#include "model/TTaxDocument.h"
+#include "platform/qt/TDateField.h"
+#include "platform/qt/TNumericField.h"
 
-#include <QPalette>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <cstring>
+
+namespace {
+
+constexpr int CaptionWidth = 280;
+constexpr int BoxInset = 15;  // a group box's border, padding and margin
+constexpr int TextWidth = 300;
+
+QString Hex(TColor rgb) {
+  return Colour(rgb).name();
+}
+
+// Inputs are flat with a single border, maroon on white; disabled ones stay
+// white with grey text, and so do the captions of disabled inputs.
+QString PageStyleSheet() {
+  return QString(R"(
+QLineEdit, QPlainTextEdit, QComboBox { background: %1; color: %2; border: 1px solid #8c8a78;
+                                       padding: 1px 3px; }
+QLineEdit:disabled, QPlainTextEdit:disabled, QComboBox:disabled { background: #ffffff; color: %5;
+                                                                  border-color: #c8c6b8; }
+QLineEdit:focus, QPlainTextEdit:focus, QComboBox:focus { border-color: %3; }
+QComboBox::drop-down { border-left: 1px solid #c8c6b8; width: 18px; }
+QGroupBox { background: %4; color: %3; border: 1px solid #c9c1a0; border-radius: 4px;
+            margin-top: 9px; padding: 10px 6px 6px 6px; font-weight: bold; }
+QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }
+QLabel, QCheckBox, QRadioButton { color: %3; }
+QLabel:disabled, QCheckBox:disabled, QRadioButton:disabled { color: %5; })")
+      .arg(Hex(EntryColour), Hex(EntryTextColour), Hex(LabelColour), Hex(PageColour),
+           Hex(DisabledLabelColour));
+}
+
+int InputWidth(const TBindingInfo& info, const QFontMetrics& metrics) {
+  if (info.Options.Width > 0) return info.Options.Width;
+  switch (info.Kind) {
+  case TKind::Money:
+  case TKind::Integer:
+    return 130;
+  case TKind::SmallInteger:
+    return 80;
+  case TKind::Date:
+    return metrics.horizontalAdvance("00/00/00000") + 12;
+  case TKind::Picture:
+    return metrics.horizontalAdvance(QString(
+               int(std::strlen(info.Options.Picture ? info.Options.Picture : "")) + 1, 'W')) +
+           12;
+  case TKind::Choice:
+    return 180;
+  default:
+    return TextWidth;
+  }
+}
+
+QString StatusHint(const char* hint) {
+  const QString text = QString::fromUtf8(hint);
+  return text.contains('|') ? text.section('|', 1) : text;
+}
+
+}  // namespace
 
 TfEntryForm::TfEntryForm(TTaxDocument& doc, TPageHost& host, QWidget* parent)
     : QWidget(parent), Doc(doc), Host(host) {
   QPalette colours = palette();
-  colours.setColor(QPalette::Window, QColor::fromRgb(PageColour));
-  colours.setColor(QPalette::WindowText, QColor::fromRgb(LabelColour));
+  colours.setColor(QPalette::Window, Colour(PageColour));
+  colours.setColor(QPalette::WindowText, Colour(LabelColour));
+  colours.setColor(QPalette::Base, Colour(EntryColour));
+  colours.setColor(QPalette::Text, Colour(EntryTextColour));
   setPalette(colours);
-  setAutoFillBackground(true);
-  setFont(QFont(QString::fromStdString(DefaultFontName), 9));
-  setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(this, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& pos) { Host.PopupControlsMenu(mapToGlobal(pos)); });
+  setFont(ProgramFont());
+  setStyleSheet(PageStyleSheet());
+  UseControlsMenu(this);
+
+  Column = new QVBoxLayout(this);
+  Column->setContentsMargins(16, 12, 16, 12);
+  Column->setSpacing(10);
+  Column->addStretch();
+}
+
+// The focus leaves first, while every control is whole: leaving a list
+// page's combo box stores the page. Then the parts' widgets go, as they read
+// the parts (a grid reads its rows).
+TfEntryForm::~TfEntryForm() {
+  if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+    focused->clearFocus();
+  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete child;
+}
+
+void TfEntryForm::SetModified(bool modified) {
+  Host.SetModified(modified);
+}
+
+void TfEntryForm::DoChange() {
+  SetModified(true);
+}
+
+void TfEntryForm::LoadPage() {
+  WasModified = Doc.Modified;
+  for (auto& part : Parts) part->Load();
+  Loaded();
+  for (const TDependency& dependency : Dependencies) ApplyDependency(dependency);
+  if (!WasModified) SetModified(false);
+}
+
+void TfEntryForm::SavePage() {
+  for (auto& part : Parts) part->Store();
+  Stored();
+}
+
+void TfEntryForm::CommitItemName() {
+  for (auto& part : Parts) part->CommitItemName();
+}
+
+bool TfEntryForm::NavigateToSection(std::string_view link) {
+  const int position = LinkPosition(link);
+  if (position < 0) return false;
+  Host.PostLinkPosition(position);
+  return true;
+}
+
+void TfEntryForm::StyleMiniCalcButton(TKelButton& button) {
+  SetGlyph(button, TfrmImageStore::Instance().imgAltMCCalc, 33, 34);
+}
+
+TPrompts& TfEntryForm::Prompts() {
+  return Host.Prompts();
+}
+
+void TfEntryForm::UseControlsMenu(QWidget* control) {
+  control->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(control, &QWidget::customContextMenuRequested, this, [this, control](const QPoint& pos) {
+    Host.PopupControlsMenu(control->mapToGlobal(pos));
+  });
+}
+
+std::vector<TBindingInfo> TfEntryForm::Bindings() const {
+  std::vector<TBindingInfo> infos;
+  for (const auto& part : Parts) {
+    const std::vector<TBindingInfo> own = part->Infos();
+    infos.insert(infos.end(), own.begin(), own.end());
+  }
+  return infos;
+}
+
+TBoundControl* TfEntryForm::Control(std::string_view name) {
+  for (const auto& control : Controls)
+    if (control->Info.Control == name) return control.get();
+  return nullptr;
+}
+
+void TfEntryForm::AddWide(QWidget* widget) {
+  CurrentSection = nullptr;
+  Column->insertWidget(Column->count() - 1, widget);  // above the closing stretch
+}
+
+void TfEntryForm::AddTable(std::unique_ptr<TTable> table) {
+  for (const TBindingInfo& info : table->Infos()) AddControl(info, *table);
+  Parts.push_back(std::move(table));
+}
+
+QGridLayout& TfEntryForm::Section(const char* group) {
+  if (CurrentSection && CurrentGroup == group) return *CurrentSection;
+  // A section without a box keeps its inputs in line with those inside boxes.
+  QWidget* box = *group ? new QGroupBox(QString::fromUtf8(group), this) : new QWidget(this);
+  auto* grid = new QGridLayout(box);
+  if (*group)
+    grid->setContentsMargins(8, 6, 8, 4);
+  else
+    grid->setContentsMargins(BoxInset, 0, BoxInset, 0);
+  grid->setHorizontalSpacing(10);
+  grid->setVerticalSpacing(6);
+  grid->setColumnMinimumWidth(0, CaptionWidth);
+  grid->setColumnStretch(3, 1);
+  AddWide(box);
+  CurrentSection = grid;
+  CurrentGroup = group;
+  LastOptionRow = nullptr;
+  return *grid;
+}
+
+void TfEntryForm::AddControl(const TBindingInfo& info, TTable& table) {
+  if (!KindFitsField(info))
+    throw std::logic_error(std::string(info.Control) + " is bound to a field of another type");
+  QGridLayout& grid = Section(info.Group);
+  QWidget* owner = grid.parentWidget();
+  const int row = grid.rowCount();
+  const QString caption = QString::fromUtf8(info.Caption);
+  QWidget* input = nullptr;
+  QLabel* label = nullptr;
+
+  switch (info.Kind) {
+  case TKind::Text: {
+    auto* edit = new QLineEdit(owner);
+    if (info.Options.MaxLength > 0) edit->setMaxLength(info.Options.MaxLength);
+    input = edit;
+    break;
+  }
+  case TKind::Memo: {
+    auto* memo = new QPlainTextEdit(owner);
+    memo->setTabChangesFocus(true);
+    memo->setFixedHeight(memo->fontMetrics().lineSpacing() * 4 + 12);
+    input = memo;
+    break;
+  }
+  case TKind::Money:
+    input = new TNumericField(info.Options.Signed ? SignedMoneyRule : MoneyRule, owner);
+    break;
+  case TKind::Integer:
+    input = new TNumericField(IntegerRule, owner);
+    break;
+  case TKind::SmallInteger:
+    input = new TNumericField(SmallIntegerRule, owner);
+    break;
+  case TKind::Date:
+    input = new TDateField(PageDateEpoch, owner);
+    break;
+  case TKind::Picture:
+    input = new TPictureField(info.Options.Picture ? info.Options.Picture : "", owner);
+    break;
+  case TKind::Flag: {
+    auto* check = new QCheckBox(owner);
+    label = new TCaptionLabel(caption, *check, owner);
+    input = check;
+    break;
+  }
+  case TKind::Option:
+    input = new QRadioButton(caption, owner);
+    break;
+  case TKind::Choice: {
+    auto* combo = new TChoiceBox(owner);
+    for (const char* item : info.Options.Items) combo->addItem(QString::fromUtf8(item));
+    input = combo;
+    break;
+  }
+  case TKind::AddInfo: {
+    auto* button = new TKelButton(owner);
+    button->Tag = 3;
+    SetGlyph(*button, TfrmImageStore::Instance().imgAddInfo, 189, 29);
+    input = button;
+    break;
+  }
+  }
+  input->setObjectName(info.Control);
+  if (*info.Hint) {
+    input->setToolTip(QString::fromUtf8(info.Hint));
+    input->setStatusTip(StatusHint(info.Hint));
+  }
+
+  switch (info.Kind) {
+  case TKind::Flag: {
+    auto* line = new QWidget(owner);
+    auto* layout = new QHBoxLayout(line);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(input, 0, Qt::AlignTop);
+    layout->addWidget(label, 1);
+    grid.addWidget(line, row, 0, 1, 4);
+    LastOptionRow = nullptr;
+    break;
+  }
+  case TKind::Option:
+    // Neighbouring radio buttons share one row, which also keeps them apart
+    // from the radio buttons of any other row.
+    if (!LastOptionRow) {
+      LastOptionRow = new QWidget(owner);
+      auto* layout = new QHBoxLayout(LastOptionRow);
+      layout->setContentsMargins(0, 0, 0, 0);
+      layout->setSpacing(24);
+      layout->addStretch();
+      grid.addWidget(LastOptionRow, row, 1, 1, 3);
+    }
+    input->setParent(LastOptionRow);
+    static_cast<QHBoxLayout*>(LastOptionRow->layout())
+        ->insertWidget(LastOptionRow->layout()->count() - 1, input);
+    break;
+  case TKind::AddInfo:
+    grid.addWidget(input, row, 1, Qt::AlignLeft);
+    LastOptionRow = nullptr;
+    break;
+  default:
+    label = new QLabel(caption, owner);
+    label->setWordWrap(true);
+    label->setFixedWidth(CaptionWidth);
+    label->setBuddy(input);
+    grid.addWidget(label, row, 0, info.Kind == TKind::Memo ? Qt::AlignTop : Qt::AlignVCenter);
+    input->setFixedWidth(InputWidth(info, input->fontMetrics()));
+    grid.addWidget(input, row, 1, Qt::AlignLeft);
+    LastOptionRow = nullptr;
+  }
+  if (label) {
+    label->setObjectName(info.Options.Label ? QString::fromUtf8(info.Options.Label)
+                                            : QString::fromUtf8(info.Control) + "Label");
+    label->setToolTip(input->toolTip());
+  }
+
+  Controls.push_back(std::make_unique<TBoundControl>(info, input, label));
+  Watch(input);
+  if (info.Kind == TKind::AddInfo) {
+    const std::string name = info.Control;
+    connect(static_cast<TKelButton*>(input), &TKelButton::clicked, this,
+            [this, &table, name] { EditAdditionalInformation(table.LinesOf(name)); });
+  }
+}
+
+// Every edit and every click into an input marks the document modified.
+void TfEntryForm::Watch(QWidget* input) {
+  UseControlsMenu(input);
+  if (auto* edit = qobject_cast<QLineEdit*>(input)) {
+    connect(edit, &QLineEdit::textEdited, this, &TfEntryForm::DoChange);
+    connect(edit, &QLineEdit::selectionChanged, this, [this] { Host.UpdateCommandStates(); });
+    edit->installEventFilter(this);
+  } else if (auto* memo = qobject_cast<QPlainTextEdit*>(input)) {
+    connect(memo, &QPlainTextEdit::textChanged, this, &TfEntryForm::DoChange);
+    connect(memo, &QPlainTextEdit::copyAvailable, this, [this] { Host.UpdateCommandStates(); });
+    memo->installEventFilter(this);
+    memo->viewport()->installEventFilter(this);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(input)) {
+    connect(button, &QAbstractButton::clicked, this, &TfEntryForm::DoChange);
+    button->installEventFilter(this);
+  } else if (auto* combo = qobject_cast<QComboBox*>(input)) {
+    connect(combo, &QComboBox::activated, this, &TfEntryForm::DoChange);
+  }
+}
+
+bool TfEntryForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease) {
+    SetModified(true);
+  } else if (event->type() == QEvent::FocusIn) {
+    // A memo is entered at its start with nothing selected.
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(watched)) memo->moveCursor(QTextCursor::Start);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// A page is stored whenever it closes; the close always goes ahead.
+void TfEntryForm::closeEvent(QCloseEvent* event) {
+  SavePage();
+  QWidget::closeEvent(event);
+}
+
+void TfEntryForm::mouseReleaseEvent(QMouseEvent* event) {
+  QWidget::mouseReleaseEvent(event);
+  SetModified(true);
+}
+
+void TfEntryForm::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  TileGraphic(painter, TfrmImageStore::Instance().imgCoinTile, rect());
+}
+
+void TfEntryForm::AddDependency(const char* controller, std::vector<std::string> dependents,
+                                bool clearWhenOff) {
+  Dependencies.push_back({controller, std::move(dependents), clearWhenOff});
+  TBoundControl* control = Control(controller);
+  if (!control) throw std::logic_error(std::string("no control ") + controller);
+  auto* button = qobject_cast<QAbstractButton*>(control->Input);
+  if (!button) throw std::logic_error(std::string(controller) + " is no check box or radio button");
+  const std::size_t index = Dependencies.size() - 1;
+  connect(button, &QAbstractButton::clicked, this,
+          [this, index] { ApplyDependency(Dependencies[index]); });
+}
+
+void TfEntryForm::ApplyDependency(const TDependency& dependency) {
+  const bool on = Control(dependency.Controller)->Integer() == 1;
+  SetDependentsEnabled(dependency.Dependents, on, dependency.Clear && !on);
+}
+
+void TfEntryForm::SetDependentsEnabled(const std::vector<std::string>& dependents, bool enabled,
+                                       bool clear) {
+  for (const std::string& name : dependents) {
+    TBoundControl* control = Control(name);
+    if (!control) throw std::logic_error("no control " + name);
+    control->SetEnabledLook(enabled);
+    if (clear) control->Clear();
+  }
+}
+
+TKelButton* TfEntryForm::AddMiniCalcButton(const char* name, const char* hint, const char* beside) {
+  TBoundControl* control = Control(beside);
+  if (!control) throw std::logic_error(std::string("no control ") + beside);
+  auto* grid = static_cast<QGridLayout*>(control->Input->parentWidget()->layout());
+  int row = 0, column = 0, rows = 0, columns = 0;
+  grid->getItemPosition(grid->indexOf(control->Input), &row, &column, &rows, &columns);
+  auto* button = new TKelButton(control->Input->parentWidget());
+  button->setObjectName(name);
+  button->setToolTip(QString::fromUtf8(hint));
+  button->setStatusTip(StatusHint(hint));
+  StyleMiniCalcButton(*button);
+  grid->addWidget(button, row, 2, Qt::AlignLeft | Qt::AlignVCenter);
+  return button;
+}
+
+bool TfEntryForm::RunMiniCalc(QDialog& dialog) {
+  return Prompts().Exec(dialog) == QDialog::Accepted;
+}
+
+void TfEntryForm::EditAdditionalInformation(TStringList& lines) {
+  TfDlgAddInfo dialog(this);
+  dialog.SetLines(lines);
+  connect(&dialog, &TfDlgAddInfo::Edited, this, &TfEntryForm::DoChange);
+  if (Prompts().Exec(dialog) == QDialog::Accepted) lines = dialog.Lines();
 }

@@ -1,37 +1,233 @@
 // The base of every page a document window shows. The window drives a page
-// through four hooks: LoadPage copies model fields into the controls,
-// SavePage copies them back, CommitItemName stores a list page's typed item
-// name, and PrintPage prints it. Every edit reaches the window through
-// SetModified.
+// through its hooks: SetModified marks the document, LoadPage copies model
+// fields into the controls, SavePage copies them back, CommitItemName stores
+// a list page's typed item name, and PrintPage prints it.
+//
+// A data-entry page declares its controls as tables of bindings (TBinding.h);
+// the base builds, lays out and styles them in the order declared, loads and
+// stores them, and marks the document modified on every edit. The page
+// writes code only for what a table cannot say, with the pieces below: list
+// pages, grid pages, dependent controls and mini-calculator buttons.
 #pragma once
+
+#include "TBinding.h"
+#include "TBoundControl.h"
 
 #include <QWidget>
 
+#include <cstddef>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+class QDialog;
+class QGridLayout;
+class QVBoxLayout;
+class TKelButton;
+class TPrompts;
 class TTaxDocument;
 
 // What a page asks of the document window that holds it.
 class TPageHost {
 public:
   virtual void SetModified(bool modified) = 0;
+  virtual void UpdateCommandStates() = 0;
   virtual void PopupControlsMenu(const QPoint& globalPos) = 0;
+  // Selects the navigator node at the position once events run.
+  virtual void PostLinkPosition(int position) = 0;
+  virtual TPrompts& Prompts() = 0;
 
 protected:
   ~TPageHost() = default;
 };
 
+// A part of a page that loads from and stores to the document: a table of
+// bindings, a list's item bar, a grid.
+class TPagePart {
+public:
+  virtual ~TPagePart() = default;
+  virtual void Load() = 0;
+  virtual void Store() = 0;
+  virtual void CommitItemName() {}
+  // The fields it edits, for the check that every kind fits its field.
+  virtual std::vector<TBindingInfo> Infos() const { return {}; }
+};
+
+// Where a table's record lives in the document, found afresh on every load
+// and store (a list page's record is the list's current item).
+template <class R> using TRecordOf = R& (*)(TTaxDocument&);
+
 class TfEntryForm : public QWidget {
   Q_OBJECT
 public:
   TfEntryForm(TTaxDocument& doc, TPageHost& host, QWidget* parent);
+  ~TfEntryForm() override;
 
-  virtual void SetModified(bool modified) { Host.SetModified(modified); }
-  virtual void LoadPage() {}
-  virtual void SavePage() {}
-  virtual void CommitItemName() {}
+  // The hooks, in the document window's order.
+  virtual void SetModified(bool modified);
+  // Never makes a clean document modified.
+  virtual void LoadPage();
+  virtual void SavePage();
+  virtual void CommitItemName();
   virtual void PrintPage() {}
 
-  TTaxDocument& Doc;  // the window's document; the window outlives its page
+  // An HTML link's jump: true when the text names a screen, whose position is
+  // then posted to the document window.
+  bool NavigateToSection(std::string_view link);
+  // The mini-calculator glyph and size on a picture button.
+  void StyleMiniCalcButton(TKelButton& button);
+  // The user changed something: the document is modified.
+  void DoChange();
+
+  // Every binding of the page's tables and grids, in the order declared.
+  std::vector<TBindingInfo> Bindings() const;
+  TBoundControl* Control(std::string_view name);
+
+  // For the parts: a row across the page below what is there, the prompts
+  // of the program, and the controls' pop-up menu on a widget of their own.
+  void AddWide(QWidget* widget);
+  TPrompts& Prompts();
+  void UseControlsMenu(QWidget* control);
+
+  TTaxDocument& Doc;        // the window's document; the window outlives its page
+  bool WasModified = false;  // the document's flag as LoadPage found it
 
 protected:
+  // Adds the table's controls below those declared before. Neighbours with
+  // the same group share a box.
+  template <class R, std::size_t N>
+  void Bind(const TBinding<R> (&table)[N], std::type_identity_t<TRecordOf<R>> record);
+
+  // End of LoadPage, before the dependent controls are set: what the page
+  // derives from the loaded values.
+  virtual void Loaded() {}
+  // End of SavePage: fields the page derives from others.
+  virtual void Stored() {}
+
+  // Dependent controls: the controller (a check box or radio button) enables
+  // the dependents when ticked. Disabled ones are cleared when asked, so the
+  // next store keeps nothing of them. The rule runs at the end of LoadPage
+  // and on every click of the controller.
+  void AddDependency(const char* controller, std::vector<std::string> dependents,
+                     bool clearWhenOff);
+  void SetDependentsEnabled(const std::vector<std::string>& dependents, bool enabled, bool clear);
+
+  // A button with the mini-calculator glyph beside a control.
+  TKelButton* AddMiniCalcButton(const char* name, const char* hint, const char* beside);
+  // Shows a mini-calculator modally. True when it closed with OK: only then
+  // does the page copy its result.
+  bool RunMiniCalc(QDialog& dialog);
+
+  // The additional-information dialog on a string list; the list changes
+  // only on OK, but typing marks the document modified at once.
+  void EditAdditionalInformation(TStringList& lines);
+
+  // A list page's item bar or a grid, added below what is there.
+  template <class Part, class... Args> Part& AddPart(Args&&... args);
+
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
   TPageHost& Host;
+
+private:
+  class TTable;
+  template <class R> class TTableOf;
+  struct TDependency {
+    std::string Controller;
+    std::vector<std::string> Dependents;
+    bool Clear;
+  };
+
+  void AddTable(std::unique_ptr<TTable> table);
+  void AddControl(const TBindingInfo& info, TTable& table);
+  QGridLayout& Section(const char* group);
+  void Watch(QWidget* input);
+  void ApplyDependency(const TDependency& dependency);
+
+  std::vector<std::unique_ptr<TPagePart>> Parts;
+  std::vector<std::unique_ptr<TBoundControl>> Controls;
+  std::vector<TDependency> Dependencies;
+  QVBoxLayout* Column = nullptr;
+  QGridLayout* CurrentSection = nullptr;
+  std::string CurrentGroup;
+  QWidget* LastOptionRow = nullptr;
 };
+
+// A table of bindings as a page part.
+class TfEntryForm::TTable : public TPagePart {
+public:
+  explicit TTable(TfEntryForm& page) : Page(page) {}
+  // The string list an additional-information button edits.
+  virtual TStringList& LinesOf(std::string_view control) = 0;
+
+protected:
+  TfEntryForm& Page;
+};
+
+template <class R> class TfEntryForm::TTableOf : public TfEntryForm::TTable {
+public:
+  TTableOf(TfEntryForm& page, std::span<const TBinding<R>> bindings, TRecordOf<R> record)
+      : TTable(page), Bindings(bindings), Record(record) {}
+
+  std::vector<TBindingInfo> Infos() const override {
+    std::vector<TBindingInfo> infos;
+    for (const TBinding<R>& b : Bindings)
+      infos.push_back({b.Control, b.Kind, b.Caption, b.Hint, b.Group, b.Options, TypeOf(b.Field)});
+    return infos;
+  }
+
+  void Load() override {
+    R& record = Record(Page.Doc);
+    for (const TBinding<R>& b : Bindings) {
+      if (b.Kind == TKind::AddInfo) continue;
+      TBoundControl& control = *Page.Control(b.Control);
+      std::visit([&](auto field) { Put(control, record.*field); }, b.Field);
+    }
+  }
+
+  void Store() override {
+    R& record = Record(Page.Doc);
+    for (const TBinding<R>& b : Bindings) {
+      if (b.Kind == TKind::AddInfo) continue;
+      const TBoundControl& control = *Page.Control(b.Control);
+      std::visit([&](auto field) { Take(control, record.*field); }, b.Field);
+    }
+  }
+
+  TStringList& LinesOf(std::string_view control) override {
+    for (const TBinding<R>& b : Bindings)
+      if (b.Control == control) return Record(Page.Doc).*std::get<TStringList R::*>(b.Field);
+    throw std::logic_error("no string list is bound to " + std::string(control));
+  }
+
+private:
+  static void Put(TBoundControl& c, const std::string& v) { c.SetText(v); }
+  static void Put(TBoundControl& c, double v) { c.SetNumber(v); }
+  static void Put(TBoundControl& c, int v) { c.SetInteger(v); }
+  static void Put(TBoundControl& c, const TStringList& v) { c.SetLines(v); }
+  static void Take(const TBoundControl& c, std::string& v) { v = c.Text(); }
+  static void Take(const TBoundControl& c, double& v) { v = c.Number(); }
+  static void Take(const TBoundControl& c, int& v) { v = c.Integer(); }
+  static void Take(const TBoundControl& c, TStringList& v) { v = c.Lines(); }
+
+  std::span<const TBinding<R>> Bindings;
+  TRecordOf<R> Record;
+};
+
+template <class R, std::size_t N>
+void TfEntryForm::Bind(const TBinding<R> (&table)[N], std::type_identity_t<TRecordOf<R>> record) {
+  AddTable(std::make_unique<TTableOf<R>>(*this, std::span<const TBinding<R>>(table), record));
+}
+
+template <class Part, class... Args> Part& TfEntryForm::AddPart(Args&&... args) {
+  auto part = std::make_unique<Part>(*this, std::forward<Args>(args)...);
+  Part& added = *part;
+  Parts.push_back(std::move(part));
+  return added;
+}

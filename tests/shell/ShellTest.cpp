@@ -1,31 +1,14 @@
 #include "ShellTest.h"
 
+#include "../platform/qt/QtApplication.h"
+
 #include "model/TTaxDocument.h"
 #include "platform/qt/TPrintSession.h"
 
 #include <QApplication>
 #include <QDir>
 
-namespace {
-
-// The application ends with the tests, so Qt lets go of what it holds.
-class TApplicationEnvironment : public ::testing::Environment {
-public:
-  void TearDown() override { delete QApplication::instance(); }
-};
-
-const auto* const Environment = ::testing::AddGlobalTestEnvironment(new TApplicationEnvironment);
-
-}  // namespace
-
-void EnsureApplication() {
-  if (QApplication::instance()) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "shell_tests";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-}
+void EnsureApplication() { EnsureQtApplication(); }
 
 void ProcessEvents() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -58,7 +41,7 @@ QString TScriptedPrompts::SaveFileName(QWidget*, const TFileQuestion& question) 
 
 int TScriptedPrompts::Exec(QDialog& dialog) {
   Dialogs.push_back(dialog.objectName());
-  return QDialog::Rejected;
+  return OnExec ? OnExec(dialog) : QDialog::Rejected;
 }
 
 ShellTest::ShellTest() {

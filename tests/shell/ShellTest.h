@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,10 @@ public:
   QString OpenFileName(QWidget*, const TFileQuestion& question) override;
   QString SaveFileName(QWidget*, const TFileQuestion& question) override;
   int Exec(QDialog& dialog) override;
+
+  // Plays the user's part in a dialog and gives its result; without it every
+  // dialog is cancelled.
+  std::function<int(QDialog&)> OnExec;
 
   std::deque<TAnswer> Answers;
   std::deque<QString> FileNames;

@@ -1,15 +1,18 @@
-// FR2001: one instance per user, the process-wide formats, the main window,
-// the settings file and the calculation engine, then the event loop.
-#include "EngineLink.h"
-#include "ErrorText.h"
-#include "ProgramFormats.h"
-#include "TMainForm.h"
-#include "TSingleInstance.h"
-#include "UserFolders.h"
+// FR2001: one instance per user, the process-wide formats, the hint window,
+// the main window with its pages, the settings file and the calculation
+// engine, then the event loop.
+#include "PageMakers.h"
 #include "engine/TSettingsError.h"
 #include "model/Globals.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/TQuitSignals.h"
+#include "shell/EngineLink.h"
+#include "shell/ErrorText.h"
+#include "shell/ProgramFormats.h"
+#include "shell/TKelHints.h"
+#include "shell/TMainForm.h"
+#include "shell/TSingleInstance.h"
+#include "shell/UserFolders.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -40,7 +43,9 @@ int Fail(const QString& text) {
 
 int RunFirstStart(TSingleInstance& instance, const std::string& path) {
   TProgramFormats formats(UserFormatSettings());
+  TKelHints hints;
   TMainForm main({PathFromQt(QApplication::applicationDirPath()) + "/", UserConfigFolder()});
+  RegisterPageMakers(main.PageFactory);
   std::unique_ptr<TEngineRun> engine;
   try {
     engine = std::make_unique<TEngineRun>(ProgramFolder + "FR2001.INI");

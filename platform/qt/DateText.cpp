@@ -1,0 +1,49 @@
+#include "DateText.h"
+
+#include "platform/core/DateTime.h"
+#include "platform/core/FormatSettings.h"
+#include "platform/core/Strings.h"
+
+namespace {
+
+bool AllDigits(std::string_view s) {
+  for (const char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+int ToInt(std::string_view digits) {
+  int n = 0;
+  for (const char c : digits) n = n * 10 + (c - '0');
+  return n;
+}
+
+std::string Digits(int n, std::size_t width) {
+  const std::string text = std::to_string(n);
+  return std::string(text.size() < width ? width - text.size() : 0, '0') + text;
+}
+
+}  // namespace
+
+int WidenYear(int twoDigitYear, int epoch) {
+  const int year = epoch / 100 * 100 + twoDigitYear;
+  return year < epoch ? year + 100 : year;
+}
+
+std::string CompleteDateText(std::string_view shown, int epoch) {
+  const char sep = FormatSettings().DateSeparator;
+  const std::string asShown(shown);
+  if (shown.size() != 10 || shown[2] != sep || shown[5] != sep)
+    return Trim(shown).empty() ? "" : asShown;
+  const std::string day = Trim(shown.substr(0, 2));
+  const std::string month = Trim(shown.substr(3, 2));
+  const std::string year = Trim(shown.substr(6, 4));
+  if (day.empty() && month.empty() && year.empty()) return "";
+  if (day.empty() || month.empty() || !AllDigits(day) || !AllDigits(month) || !AllDigits(year))
+    return asShown;
+  if (year.size() != 2 && year.size() != 4) return asShown;
+  const int fullYear = year.size() == 2 ? WidenYear(ToInt(year), epoch) : ToInt(year);
+  TDate date = 0;
+  if (!TryEncodeDate(fullYear, ToInt(month), ToInt(day), date)) return asShown;
+  return Digits(ToInt(day), 2) + sep + Digits(ToInt(month), 2) + sep + Digits(fullYear, 4);
+}

@@ -1,0 +1,21 @@
+// The text a date field hands to the model. The field shows "dd/mm/yyyy"
+// with the user's date separator and blanks where nothing was typed. Free of
+// Qt, so the rules are tested without a display.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Two-digit years typed on pages mean 1910 to 2009; in mini-calculators
+// 2000 to 2099.
+inline constexpr int PageDateEpoch = 1910;
+inline constexpr int MiniCalcDateEpoch = 2000;
+
+// The first year at or after the epoch that ends in these two digits.
+int WidenYear(int twoDigitYear, int epoch);
+
+// "" when nothing was typed; a whole date as "dd/mm/yyyy" with a two-digit
+// year widened from the epoch; anything else (unfinished, or no such day) as
+// shown, for the review to judge. Every text it returns reads back as a date
+// text of the document file.
+std::string CompleteDateText(std::string_view shown, int epoch);

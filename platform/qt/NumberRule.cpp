@@ -1,0 +1,58 @@
+#include "NumberRule.h"
+
+#include "platform/core/FixedText.h"
+#include "platform/core/FormatSettings.h"
+#include "platform/core/Numbers.h"
+
+#include <cmath>
+
+namespace {
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// A minus sign only makes sense where the range reaches a whole step below zero.
+bool AllowsMinus(const TNumberRule& rule) {
+  return rule.Min <= -std::pow(10.0, -rule.Decimals);
+}
+
+}  // namespace
+
+TInputState CheckNumber(std::string_view text, const TNumberRule& rule) {
+  const char point = FormatSettings().DecimalSeparator;
+  std::size_t i = 0;
+  if (i < text.size() && text[i] == '-') {
+    if (!AllowsMinus(rule)) return TInputState::Invalid;
+    ++i;
+  }
+  int whole = 0, decimals = 0;
+  bool seenPoint = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == point && rule.Decimals > 0 && !seenPoint) {
+      seenPoint = true;
+    } else if (!IsDigit(c)) {
+      return TInputState::Invalid;
+    } else if (seenPoint) {
+      if (++decimals > rule.Decimals) return TInputState::Invalid;
+    } else if (++whole > rule.WholeDigits) {
+      return TInputState::Invalid;
+    }
+  }
+  if (whole + decimals == 0)
+    return text.empty() ? TInputState::Acceptable : TInputState::Intermediate;
+  const double value = ReadNumber(text);
+  if (value > rule.Max || value < rule.Min) return TInputState::Invalid;
+  return TInputState::Acceptable;
+}
+
+double ReadNumber(std::string_view text) {
+  double value = 0;
+  if (!TryStrToFloat(text, value)) return 0;
+  return value;
+}
+
+std::string NumberText(double value, const TNumberRule& rule) {
+  return FormatFixed(value, rule.Decimals, FormatSettings().DecimalSeparator);
+}

@@ -1,0 +1,38 @@
+// What a numeric entry field accepts while the user types: digits with no
+// more whole places and decimals than the rule allows, a leading minus only
+// where the range goes below zero, and a value inside the range. Free of Qt,
+// so the rules are tested without a display.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+enum class TInputState { Invalid, Intermediate, Acceptable };
+
+struct TNumberRule {
+  double Min;
+  double Max;
+  int Decimals;  // 0 for whole numbers
+  int WholeDigits;
+};
+
+// Amounts: ten whole digits and two decimals; the lower bound lets zero
+// through and refuses every negative amount.
+inline constexpr TNumberRule MoneyRule{-0.0000001, 9999999999.99, 2, 10};
+// The few amounts that may be negative, such as a refund of tax.
+inline constexpr TNumberRule SignedMoneyRule{-99999999.99, 9999999999.99, 2, 10};
+// Whole numbers are stored as 32-bit integers, so nothing above 2147483647 fits.
+inline constexpr TNumberRule IntegerRule{0, 2147483647, 0, 10};
+inline constexpr TNumberRule SmallIntegerRule{0, 32767, 0, 5};
+// Mini-calculators stop 32-bit integers at nine digits.
+inline constexpr TNumberRule MiniCalcIntegerRule{0, 999999999, 0, 9};
+
+// The decimal point is the process-wide DecimalSeparator. An empty text is
+// acceptable and reads as zero.
+TInputState CheckNumber(std::string_view text, const TNumberRule& rule);
+
+// The value of a text CheckNumber accepts or leaves unfinished; 0 for "" or "-".
+double ReadNumber(std::string_view text);
+
+// The text a field shows for a value: the rule's decimals, no grouping.
+std::string NumberText(double value, const TNumberRule& rule);

@@ -1,0 +1,71 @@
+#include "TGridRows.h"
+
+#include "platform/core/Strings.h"
+
+TGridRows::TGridRows(std::vector<TGridColumn> columns, int rowCount)
+    : Columns(std::move(columns)),
+      Cells(std::size_t(rowCount), std::vector<TCell>(Columns.size())) {}
+
+TGridRows::TCell& TGridRows::At(int row, int column) {
+  return Cells.at(std::size_t(row)).at(std::size_t(column));
+}
+
+const TGridRows::TCell& TGridRows::At(int row, int column) const {
+  return Cells.at(std::size_t(row)).at(std::size_t(column));
+}
+
+void TGridRows::SetText(int row, int column, std::string text) {
+  const int limit = Column(column).MaxLength;
+  if (limit > 0 && int(text.size()) > limit) text.resize(std::size_t(limit));
+  At(row, column).Text = std::move(text);
+}
+
+void TGridRows::Clear() {
+  for (auto& row : Cells)
+    for (TCell& cell : row) cell = {};
+}
+
+bool TGridRows::Filled(int row) const {
+  switch (Column(0).Kind) {
+  case TCellKind::Text:
+  case TCellKind::Date:
+    return !Trim(Text(row, 0)).empty();
+  default:
+    return Number(row, 0) > 0;
+  }
+}
+
+namespace {
+
+TCellPos Step(const TGridRows& rows, TCellPos at, TCellMove move) {
+  const int lastColumn = rows.ColumnCount() - 1;
+  switch (move) {
+  case TCellMove::Left:
+    if (at.Column > 0) return {at.Row, at.Column - 1};
+    return {at.Row - 1, lastColumn};
+  case TCellMove::Right:
+    if (at.Column < lastColumn) return {at.Row, at.Column + 1};
+    return {at.Row + 1, 0};
+  case TCellMove::Up:
+    return {at.Row - 1, at.Column};
+  case TCellMove::Down:
+    return {at.Row + 1, at.Column};
+  }
+  return at;
+}
+
+bool Inside(const TGridRows& rows, TCellPos at) {
+  return at.Row >= 0 && at.Row < rows.RowCount() && at.Column >= 0 &&
+         at.Column < rows.ColumnCount();
+}
+
+}  // namespace
+
+TCellPos MoveCell(const TGridRows& rows, TCellPos at, TCellMove move) {
+  TCellPos next = Step(rows, at, move);
+  // Up and down keep the column even when it is locked: the row is what moves.
+  const bool passLocked = move == TCellMove::Left || move == TCellMove::Right;
+  while (passLocked && Inside(rows, next) && rows.Column(next.Column).Locked)
+    next = Step(rows, next, move);
+  return Inside(rows, next) ? next : at;
+}

@@ -1,0 +1,29 @@
+// An entry field with a picture: each position takes what its picture
+// character allows ("9" a digit, "X" any character, "!" any character in
+// upper case, "L" a letter); every other picture character stands in the
+// text as it is. Text comes and goes as Windows-1252 bytes, blanks included.
+// Only the user's edits send textEdited.
+#pragma once
+
+#include <QLineEdit>
+
+#include <string>
+#include <string_view>
+
+class TPictureField : public QLineEdit {
+  Q_OBJECT
+public:
+  explicit TPictureField(std::string_view picture, QWidget* parent = nullptr);
+
+  // As shown, with blanks where nothing was typed; "" when nothing was.
+  virtual std::string Text() const;
+  void SetText(std::string_view text);
+
+  static QString InputMask(std::string_view picture);
+
+protected:
+  std::string Shown() const;
+
+private:
+  std::string Picture;
+};

@@ -1,0 +1,225 @@
+#include "TTableGrid.h"
+
+#include "QtText.h"
+#include "TDateField.h"
+#include "TNumericField.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+
+namespace {
+
+bool IsNumeric(TCellKind kind) {
+  return kind == TCellKind::Money || kind == TCellKind::Integer || kind == TCellKind::SmallInteger;
+}
+
+const TNumberRule& RuleOf(TCellKind kind) {
+  switch (kind) {
+  case TCellKind::Integer:
+    return IntegerRule;
+  case TCellKind::SmallInteger:
+    return SmallIntegerRule;
+  default:
+    return MoneyRule;
+  }
+}
+
+}  // namespace
+
+class TGridModel : public QAbstractTableModel {
+public:
+  TGridModel(TGridRows& rows, QObject* parent) : QAbstractTableModel(parent), Rows(rows) {}
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : Rows.RowCount();
+  }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : Rows.ColumnCount();
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid()) return {};
+    const TGridColumn& column = Rows.Column(index.column());
+    const int r = index.row(), c = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+      if (column.Kind == TCellKind::Check) return {};
+      if (IsNumeric(column.Kind)) {
+        const double value = Rows.Number(r, c);
+        if (role == Qt::EditRole) return value;
+        return ToQt(NumberText(value, RuleOf(column.Kind)));
+      }
+      return ToQt(Rows.Text(r, c));
+    case Qt::CheckStateRole:
+      if (column.Kind != TCellKind::Check) return {};
+      return Rows.Number(r, c) == 1 ? Qt::Checked : Qt::Unchecked;
+    case Qt::TextAlignmentRole:
+      return IsNumeric(column.Kind) ? int(Qt::AlignRight | Qt::AlignVCenter)
+                                    : int(Qt::AlignLeft | Qt::AlignVCenter);
+    default:
+      return {};
+    }
+  }
+
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+    if (!index.isValid()) return false;
+    const TGridColumn& column = Rows.Column(index.column());
+    if (column.Locked) return false;
+    const int r = index.row(), c = index.column();
+    if (role == Qt::CheckStateRole && column.Kind == TCellKind::Check) {
+      Rows.SetNumber(r, c, value.value<Qt::CheckState>() == Qt::Checked ? 1 : 0);
+    } else if (role == Qt::EditRole && IsNumeric(column.Kind)) {
+      Rows.SetNumber(r, c, value.toDouble());
+    } else if (role == Qt::EditRole && column.Kind != TCellKind::Check) {
+      Rows.SetText(r, c, FromQt(value.toString()));
+    } else {
+      return false;
+    }
+    emit dataChanged(index, index, {role});
+    return true;
+  }
+
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    return QString::fromUtf8(Rows.Column(section).Heading);
+  }
+
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    const TGridColumn& column = Rows.Column(index.column());
+    if (column.Locked) return Qt::ItemIsEnabled;
+    if (column.Kind == TCellKind::Check)
+      return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+  }
+
+  void Reset() {
+    beginResetModel();
+    endResetModel();
+  }
+
+private:
+  TGridRows& Rows;
+};
+
+class TCellDelegate : public QStyledItemDelegate {
+public:
+  explicit TCellDelegate(TTableGrid& grid) : QStyledItemDelegate(&grid), Grid(grid) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                        const QModelIndex& index) const override {
+    const TGridColumn& column = Grid.Rows().Column(index.column());
+    QLineEdit* editor = nullptr;
+    if (IsNumeric(column.Kind)) {
+      editor = new TNumericField(RuleOf(column.Kind), parent);
+    } else if (column.Kind == TCellKind::Date) {
+      editor = new TDateField(Grid.DateEpoch(), parent);
+    } else {
+      editor = new QLineEdit(parent);
+      if (column.MaxLength > 0) editor->setMaxLength(column.MaxLength);
+    }
+    editor->setFrame(false);
+    connect(editor, &QLineEdit::textEdited, &Grid, &TTableGrid::CellEdited);
+    Grid.Editor = editor;
+    return editor;
+  }
+
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    const TGridRows& rows = Grid.Rows();
+    const int r = index.row(), c = index.column();
+    if (auto* number = qobject_cast<TNumericField*>(editor))
+      number->SetValue(rows.Number(r, c));
+    else if (auto* picture = qobject_cast<TPictureField*>(editor))
+      picture->SetText(rows.Text(r, c));
+    else if (auto* line = qobject_cast<QLineEdit*>(editor))
+      line->setText(ToQt(rows.Text(r, c)));
+  }
+
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override {
+    if (auto* number = qobject_cast<TNumericField*>(editor))
+      model->setData(index, number->Value(), Qt::EditRole);
+    else if (auto* picture = qobject_cast<TPictureField*>(editor))
+      model->setData(index, ToQt(picture->Text()), Qt::EditRole);
+    else if (auto* line = qobject_cast<QLineEdit*>(editor))
+      model->setData(index, line->text(), Qt::EditRole);
+  }
+
+private:
+  TTableGrid& Grid;
+};
+
+TTableGrid::TTableGrid(TGridRows& rows, int dateEpoch, QWidget* parent)
+    : QTableView(parent), GridRows(rows), Epoch(dateEpoch), Model(new TGridModel(rows, this)) {
+  setModel(Model);
+  setItemDelegate(new TCellDelegate(*this));
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setEditTriggers(QAbstractItemView::AllEditTriggers);  // the cell the cursor reaches opens
+  setTabKeyNavigation(true);
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->hide();
+  for (int c = 0; c < rows.ColumnCount(); ++c) setColumnWidth(c, rows.Column(c).Width);
+  connect(Model, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+            if (roles.contains(Qt::CheckStateRole)) emit CellEdited();
+          });
+}
+
+void TTableGrid::Reload() {
+  const QModelIndex current = currentIndex();
+  Model->Reset();
+  if (current.isValid()) setCurrentIndex(Model->index(current.row(), current.column()));
+}
+
+void TTableGrid::EndEditing() {
+  if (Editor) commitData(Editor);
+}
+
+void TTableGrid::Move(TCellMove move) {
+  const QModelIndex current = currentIndex();
+  if (!current.isValid()) return;
+  const TCellPos next = MoveCell(GridRows, {current.row(), current.column()}, move);
+  setCurrentIndex(Model->index(next.Row, next.Column));
+}
+
+QModelIndex TTableGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const QModelIndex current = currentIndex();
+  if (!current.isValid()) return QTableView::moveCursor(action, modifiers);
+  const TCellPos at{current.row(), current.column()};
+  auto to = [&](TCellMove move) {
+    const TCellPos next = MoveCell(GridRows, at, move);
+    return Model->index(next.Row, next.Column);
+  };
+  switch (action) {
+  case MoveNext:
+  case MoveRight:
+    return to(TCellMove::Right);
+  case MovePrevious:
+  case MoveLeft:
+    return to(TCellMove::Left);
+  case MoveUp:
+    return to(TCellMove::Up);
+  case MoveDown:
+    return to(TCellMove::Down);
+  default:
+    return QTableView::moveCursor(action, modifiers);
+  }
+}
+
+// Enter leaves a cell as Tab does.
+void TTableGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  QTableView::closeEditor(editor, hint);
+  if (hint == QAbstractItemDelegate::SubmitModelCache) Move(TCellMove::Right);
+}
+
+void TTableGrid::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    Move(TCellMove::Right);
+    return;
+  }
+  QTableView::keyPressEvent(event);
+}

@@ -1,0 +1,48 @@
+// The typed table grid of grid pages and mini-calculators: a view over a
+// fixed TGridRows array held by its owner. The current cell is always being
+// edited; Tab and Enter move like the arrow keys, from the last column on to
+// the next row's first and back.
+#pragma once
+
+#include "DateText.h"
+#include "TGridRows.h"
+
+#include <QPointer>
+#include <QTableView>
+
+class TCellDelegate;
+class TGridModel;
+
+class TTableGrid : public QTableView {
+  Q_OBJECT
+public:
+  explicit TTableGrid(TGridRows& rows, int dateEpoch = PageDateEpoch, QWidget* parent = nullptr);
+
+  TGridRows& Rows() { return GridRows; }
+  int DateEpoch() const { return Epoch; }
+  // Shows the rows afresh after code has changed them.
+  void Reload();
+  // The cell being typed reaches the rows.
+  void EndEditing();
+  // The same move a key makes, for the current cell.
+  void Move(TCellMove move);
+  // The editor of the cell being typed into; none between cells.
+  QWidget* CellEditor() const { return Editor; }
+
+signals:
+  // Every keystroke and tick of the user's, at once.
+  void CellEdited();
+
+protected:
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+private:
+  friend class TCellDelegate;
+
+  TGridRows& GridRows;
+  int Epoch;
+  TGridModel* Model = nullptr;
+  QPointer<QWidget> Editor;  // of the cell being edited
+};

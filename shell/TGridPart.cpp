@@ -1,0 +1,52 @@
+#include "TGridPart.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+TGridPart::TGridPart(TfEntryForm& page, const char* name, std::vector<TGridColumn> columns,
+                     int rowLimit)
+    : Rows(std::move(columns), rowLimit), Page(page) {
+  Grid = new TTableGrid(Rows, PageDateEpoch, &page);
+  Grid->setObjectName(name);
+  int width = 2;
+  for (int c = 0; c < Rows.ColumnCount(); ++c) width += Rows.Column(c).Width;
+  Grid->setFixedWidth(width + Grid->verticalScrollBar()->sizeHint().width());
+  Grid->setFixedHeight(Grid->horizontalHeader()->sizeHint().height() +
+                       Grid->verticalHeader()->defaultSectionSize() * 10 + 4);
+  Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  page.AddWide(Grid);
+  page.UseControlsMenu(Grid);
+  Grid->viewport()->installEventFilter(&page);  // a click into a cell marks the document
+  QObject::connect(Grid, &TTableGrid::CellEdited, &page, &TfEntryForm::DoChange);
+}
+
+bool TGridPart::IsCellKind(TKind kind) {
+  switch (kind) {
+  case TKind::Text:
+  case TKind::Money:
+  case TKind::Integer:
+  case TKind::SmallInteger:
+  case TKind::Date:
+  case TKind::Flag:
+    return true;
+  default:
+    return false;
+  }
+}
+
+TCellKind TGridPart::CellKind(TKind kind) {
+  switch (kind) {
+  case TKind::Money:
+    return TCellKind::Money;
+  case TKind::Integer:
+    return TCellKind::Integer;
+  case TKind::SmallInteger:
+    return TCellKind::SmallInteger;
+  case TKind::Date:
+    return TCellKind::Date;
+  case TKind::Flag:
+    return TCellKind::Check;
+  default:
+    return TCellKind::Text;
+  }
+}

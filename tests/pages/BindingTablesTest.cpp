@@ -1,0 +1,47 @@
+// Every page the program registers, built once: each binding's kind fits the
+// type of the field it edits, and its control carries the binding's name.
+#include "PageHostDouble.h"
+#include "app/PageMakers.h"
+#include "shell/Screens.h"
+#include "shell/TPageFactory.h"
+
+namespace {
+
+class BindingTables : public PageTest {};
+
+}  // namespace
+
+TEST_F(BindingTables, EveryKindFitsItsFieldOnEveryRegisteredPage) {
+  TPageFactory factory;
+  RegisterPageMakers(factory);
+  EXPECT_TRUE(factory.HasMaker(300));
+  EXPECT_TRUE(factory.HasMaker(400));
+  for (const TScreen& screen : Screens()) {
+    if (!factory.HasMaker(screen.Id)) continue;
+    const std::unique_ptr<TfEntryForm> page = factory.Create(screen.Id, Doc, Host, nullptr);
+    EXPECT_EQ(page->objectName(), screen.PageClass);
+    for (const TBindingInfo& binding : page->Bindings()) {
+      EXPECT_TRUE(KindFitsField(binding)) << screen.PageClass << " " << binding.Control;
+      EXPECT_NE(page->findChild<QWidget*>(binding.Control), nullptr)
+          << screen.PageClass << " " << binding.Control;
+    }
+  }
+}
+
+TEST(BindingKinds, EachKindEditsOneTypeOfField) {
+  const struct {
+    TKind Kind;
+    TFieldType Field;
+  } cases[] = {
+      {TKind::Text, TFieldType::Text},       {TKind::Date, TFieldType::Text},
+      {TKind::Picture, TFieldType::Text},    {TKind::Memo, TFieldType::Lines},
+      {TKind::AddInfo, TFieldType::Lines},   {TKind::Money, TFieldType::Number},
+      {TKind::Integer, TFieldType::Integer}, {TKind::SmallInteger, TFieldType::Integer},
+      {TKind::Flag, TFieldType::Integer},    {TKind::Option, TFieldType::Integer},
+      {TKind::Choice, TFieldType::Integer},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FieldTypeFor(c.Kind), c.Field) << int(c.Kind);
+  const TBinding<TPersonalDetails> misfit{"edMale", TKind::Text, "",
+                                          "",       "",          &TPersonalDetails::Male};
+  EXPECT_FALSE(KindFitsField({misfit.Control, misfit.Kind, "", "", "", {}, TypeOf(misfit.Field)}));
+}

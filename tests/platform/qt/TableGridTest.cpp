@@ -1,0 +1,102 @@
+// The typed table grid: its rows, the way the cursor moves, and typing.
+#include "QtApplication.h"
+#include "platform/qt/TTableGrid.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+std::vector<TGridColumn> Columns(bool lockMiddle = false) {
+  return {{"Name", TCellKind::Text, 120, 5},
+          {"Amount", TCellKind::Money, 80, 0, lockMiddle},
+          {"Paid", TCellKind::Check, 40}};
+}
+
+class TableGrid : public QtTest {};
+
+}  // namespace
+
+TEST(GridRows, TheCursorWrapsBetweenRowsAndStopsAtTheEnds) {
+  const TGridRows rows(Columns(), 3);
+  const TGridRows locked(Columns(true), 3);
+  const struct {
+    const TGridRows& Rows;
+    TCellPos At;
+    TCellMove Move;
+    TCellPos To;
+  } cases[] = {
+      {rows, {0, 0}, TCellMove::Right, {0, 1}},  {rows, {0, 2}, TCellMove::Right, {1, 0}},
+      {rows, {1, 0}, TCellMove::Left, {0, 2}},   {rows, {0, 0}, TCellMove::Left, {0, 0}},
+      {rows, {2, 2}, TCellMove::Right, {2, 2}},  {rows, {2, 1}, TCellMove::Down, {2, 1}},
+      {rows, {1, 1}, TCellMove::Up, {0, 1}},     {locked, {0, 0}, TCellMove::Right, {0, 2}},
+      {locked, {1, 2}, TCellMove::Left, {1, 0}}, {locked, {1, 1}, TCellMove::Down, {2, 1}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(MoveCell(c.Rows, c.At, c.Move), c.To) << c.At.Row << "," << c.At.Column;
+}
+
+TEST(GridRows, ARowIsKeptForATextOrAnAmountAboveZeroInItsFirstColumn) {
+  TGridRows texts(Columns(), 3);
+  texts.SetText(0, 0, "Acme");
+  texts.SetText(1, 0, "  ");
+  texts.SetNumber(2, 1, 5);
+  EXPECT_TRUE(texts.Filled(0));
+  EXPECT_FALSE(texts.Filled(1));
+  EXPECT_FALSE(texts.Filled(2));
+
+  TGridRows amounts({{"Amount", TCellKind::Money, 80}, {"Name", TCellKind::Text, 80}}, 3);
+  amounts.SetNumber(0, 0, 0.01);
+  amounts.SetNumber(1, 0, -5);
+  amounts.SetText(2, 1, "text");
+  EXPECT_TRUE(amounts.Filled(0));
+  EXPECT_FALSE(amounts.Filled(1));
+  EXPECT_FALSE(amounts.Filled(2));
+}
+
+TEST(GridRows, ATextCellKeepsItsLengthAndClearingEmptiesEveryCell) {
+  TGridRows rows(Columns(), 2);
+  rows.SetText(0, 0, "Longer than five");
+  EXPECT_EQ(rows.Text(0, 0), "Longe");
+  rows.SetNumber(1, 1, 3);
+  rows.Clear();
+  EXPECT_EQ(rows.Text(0, 0), "");
+  EXPECT_EQ(rows.Number(1, 1), 0);
+}
+
+TEST_F(TableGrid, TypingGoesToTheRowsAndTabWrapsToTheNextRow) {
+  TGridRows rows(Columns(), 3);
+  TTableGrid grid(rows);
+  QSignalSpy edits(&grid, &TTableGrid::CellEdited);
+  grid.resize(300, 200);
+  grid.show();
+  grid.setFocus();
+  grid.setCurrentIndex(grid.model()->index(0, 1));
+  auto* editor = qobject_cast<QLineEdit*>(grid.CellEditor());
+  ASSERT_NE(editor, nullptr);  // always editing
+  QTest::keyClicks(editor, "-12.5");
+  EXPECT_GE(edits.count(), 1);
+  QTest::keyClick(editor, Qt::Key_Tab);
+  EXPECT_EQ(rows.Number(0, 1), 12.5);  // no minus in an amount
+  EXPECT_EQ(grid.currentIndex().column(), 2);
+
+  grid.Move(TCellMove::Right);
+  EXPECT_EQ(grid.currentIndex().row(), 1);
+  EXPECT_EQ(grid.currentIndex().column(), 0);
+  editor = qobject_cast<QLineEdit*>(grid.CellEditor());
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, "Acme");
+  QTest::keyClick(editor, Qt::Key_Return);  // Enter moves on as Tab does
+  EXPECT_EQ(rows.Text(1, 0), "Acme");
+  EXPECT_EQ(grid.currentIndex().column(), 1);
+}
+
+TEST_F(TableGrid, ACheckCellTicksAndReportsIt) {
+  TGridRows rows(Columns(), 2);
+  TTableGrid grid(rows);
+  QSignalSpy edits(&grid, &TTableGrid::CellEdited);
+  grid.model()->setData(grid.model()->index(0, 2), Qt::Checked, Qt::CheckStateRole);
+  EXPECT_EQ(rows.Number(0, 2), 1);
+  EXPECT_EQ(edits.count(), 1);
+}
