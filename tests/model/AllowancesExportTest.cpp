@@ -12,14 +12,6 @@ protected:
   TFormatSettingsScope Restore;
 };
 
-template <class T> std::string Exported(const T& record) {
-  std::string bytes;
-  TLineWriter writer(bytes);
-  TReport report(writer);
-  record.Report(report);
-  return bytes;
-}
-
 TAllowances Filled() {
   TAllowances a;
   TMarriedAll& m = a.Married;
@@ -74,7 +66,7 @@ TAllowances Filled() {
 }  // namespace
 
 TEST_F(AllowancesExport, ANewSectionShowsNoAllocationAndNoOptionalLines) {
-  EXPECT_EQ(Exported(TAllowances()),
+  EXPECT_EQ(ReportText(TAllowances()),
             CrLf({"ALLOWANCES DETAILS",
                   "==================",
                   "",
@@ -115,7 +107,7 @@ TEST_F(AllowancesExport, ANewSectionShowsNoAllocationAndNoOptionalLines) {
 }
 
 TEST_F(AllowancesExport, AFilledSectionShowsEveryClaim) {
-  EXPECT_EQ(Exported(Filled()),
+  EXPECT_EQ(ReportText(Filled()),
             CrLf({"ALLOWANCES DETAILS",
                   "==================",
                   "",
@@ -212,7 +204,7 @@ TEST_F(AllowancesExport, TheMarriedCouplesAllowanceChoices) {
     m.SurplusToSpouse = c.SurplusToSpouse;
     m.SurplusFromSpouse = c.SurplusFromSpouse;
     m.SurplusAmount = 99.5;
-    const std::string text = Exported(m);
+    const std::string text = ReportText(m);
     EXPECT_EQ(text.substr(text.find("\r\n\r\n") + 4), c.Lines) << c.Lines;
   }
 }
@@ -237,7 +229,7 @@ TEST_F(AllowancesExport, TheAgeRelatedAllowanceShowsOnlyWhenClaimed) {
     aged.SingleOver75 = c.SingleOver75;
     aged.MarriedUnder75 = c.MarriedUnder75;
     aged.MarriedOver75 = c.MarriedOver75;
-    EXPECT_EQ(Exported(aged), c.Lines) << c.Lines;
+    EXPECT_EQ(ReportText(aged), c.Lines) << c.Lines;
   }
 }
 
@@ -245,9 +237,9 @@ TEST_F(AllowancesExport, ABlindPersonsSurplusShowsOnlyWhenTransferred) {
   TBlindAll b;
   b.SurplusToSpouse = 1;
   b.SurplusAmount = 12;
-  EXPECT_EQ(Exported(b).find("surplus"), std::string::npos);
+  EXPECT_EQ(ReportText(b).find("surplus"), std::string::npos);
   b.NoSurplus = 0;
-  EXPECT_NE(Exported(b).find(CrLf({"Transfer surplus to spouse",
+  EXPECT_NE(ReportText(b).find(CrLf({"Transfer surplus to spouse",
                                    "Amount transferred from spouse : 12.00", ""})),
             std::string::npos);
 }

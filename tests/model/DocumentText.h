@@ -51,3 +51,12 @@ template <class T> std::string SavedRecord(T& record) {
   record.Io(ar);
   return bytes;
 }
+
+// One record's block of the ASCII export.
+template <class T> std::string ReportText(const T& record) {
+  std::string bytes;
+  TLineWriter writer(bytes);
+  TReport report(writer);
+  record.Report(report);
+  return bytes;
+}

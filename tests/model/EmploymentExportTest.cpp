@@ -12,14 +12,6 @@ protected:
   TFormatSettingsScope Restore;
 };
 
-template <class T> std::string Exported(const T& record) {
-  std::string bytes;
-  TLineWriter writer(bytes);
-  TReport report(writer);
-  record.Report(report);
-  return bytes;
-}
-
 TJob FilledJob() {
   TJob job;
   job.EmployerName = "Acme Widgets Ltd";
@@ -79,7 +71,7 @@ TJob FilledJob() {
 }  // namespace
 
 TEST_F(EmploymentExport, AJobWithExpensesBenefitsACarAndLumpSums) {
-  EXPECT_EQ(Exported(FilledJob()),
+  EXPECT_EQ(ReportText(FilledJob()),
             CrLf({
                   "JOB DETAILS",
                   "-----------",
@@ -191,7 +183,7 @@ TEST_F(EmploymentExport, OnlyJobsThatNameTheirEmployerAreExported) {
   e.JobList.Current() = FilledJob();
   e.JobList.Add().TaxablePay = 9999;  // no employer's name
   e.JobList.Add().EmployerName = "Bolt Ltd";
-  const std::string text = Exported(e);
+  const std::string text = ReportText(e);
   EXPECT_TRUE(text.starts_with(CrLf({"EMPLOYMENT DETAILS", "------------------", "", "JOB DETAILS",
                                      "-----------", "Employer       : Acme Widgets Ltd"})));
   const auto second = text.find("JOB DETAILS", text.find("JOB DETAILS") + 1);
@@ -242,7 +234,7 @@ TEST_F(EmploymentExport, ACarSaysItsFuelAndTheLastCylinderBandSet) {
     TCompanyCar car;
     car.Registration = "X1";
     c.Fill(car);
-    const std::string text = Exported(car);
+    const std::string text = ReportText(car);
     const std::string days = CrLf({"Days unavailable    : 0"});
     ASSERT_NE(text.find(days), std::string::npos) << c.Name;
     EXPECT_EQ(text.substr(text.find(days) + days.size()), c.Tail) << c.Name;
@@ -260,7 +252,7 @@ TEST_F(EmploymentExport, MinistersBlocksShowTheirFiguresAndCars) {
   m.Benefits.CompanyCars.Add().ListPrice = 1;  // no registration: not exported
   m.Expenses.ServiceBenefitCap = 1234.5;
   m.LumpSums.Disability = 10;
-  const std::string text = Exported(m);
+  const std::string text = ReportText(m);
   for (const std::string& lines :
        {CrLf({"Name of church       : ", "Paid at rate of \2438,500+ per year"}),
         CrLf({"Salary or stipend                                  15000.00           -20.50",

@@ -12,22 +12,6 @@ protected:
   TFormatSettingsScope Restore;
 };
 
-std::string Exported(const TShareSchemes& s) {
-  std::string bytes;
-  TLineWriter writer(bytes);
-  TReport report(writer);
-  s.Report(report);
-  return bytes;
-}
-
-std::string Exported(const TTaxableEvent& event) {
-  std::string bytes;
-  TLineWriter writer(bytes);
-  TReport report(writer);
-  event.Report(report);
-  return bytes;
-}
-
 }  // namespace
 
 TEST_F(ShareSchemes, AnEventOfEachKindIsReadInItsOwnLayoutAndWrittenBackAsItWas) {
@@ -119,7 +103,7 @@ TEST_F(ShareSchemes, TheExportHoldsTheEventsThatNameACompany) {
   TShareSchemes s;
   ASSERT_TRUE(LoadRecord(s, Fixture("share-schemes.tax")));
   s.ApprovedEvents.Add().Event = "No company yet";
-  EXPECT_EQ(Exported(s),
+  EXPECT_EQ(ReportText(s),
             CrLf({"SHARE SCHEMES DETAILS",
                   "------------------",
                   "",
@@ -243,7 +227,7 @@ TEST_F(ShareSchemes, AnEMIEventSaysHowItAroseOnlyForFlags0And1) {
   for (const auto& c : cases) {
     TEnterpriseManagementIncentiveEvent emi;
     emi.CancellationFlag = c.Flag;
-    const std::string text = Exported(emi);
+    const std::string text = ReportText(emi);
     EXPECT_EQ(text.find("Arose on cancellation/release") != std::string::npos, c.Cancellation)
         << c.Flag;
     EXPECT_EQ(text.find("Amount received for cancellation release") != std::string::npos,
@@ -256,5 +240,5 @@ TEST_F(ShareSchemes, AnEMIEventSaysHowItAroseOnlyForFlags0And1) {
 
 TEST_F(ShareSchemes, AnAcquiredEventWithoutDetailsEndsWithTheHeadingAndAnEmptyLine) {
   TAcqTaxableEvent acq;
-  EXPECT_TRUE(Exported(acq).ends_with(CrLf({"Entered elsewhere   : 0.00", "Details :-", ""})));
+  EXPECT_TRUE(ReportText(acq).ends_with(CrLf({"Entered elsewhere   : 0.00", "Details :-", ""})));
 }
