@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "Numbers.h"
 #include "Strings.h"
+#include "TextLines.h"
 
 #include <filesystem>
 #include <unordered_set>
@@ -50,14 +51,10 @@ TIniFile TIniFile::FromText(std::string text, std::string path) {
 
 void TIniFile::Index() {
   Lines.clear();
-  std::size_t pos = 0;
-  while (pos < Bytes.size()) {
-    const auto lf = Bytes.find('\n', pos);
-    const std::size_t next = lf == std::string::npos ? Bytes.size() : lf + 1;
-    std::size_t end = lf == std::string::npos ? Bytes.size() : lf;
-    if (end > pos && Bytes[end - 1] == '\r') --end;
-    Lines.push_back({pos, end, next});
-    pos = next;
+  for (std::size_t pos = 0; pos < Bytes.size();) {
+    const std::size_t begin = pos;
+    const std::string_view line = NextLine(Bytes, pos);
+    Lines.push_back({begin, begin + line.size(), pos});
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Numbers.h"
 #include "TInOutError.h"
+#include "TextLines.h"
 
 namespace {
 constexpr std::size_t ShortLineLength = 255;
@@ -14,13 +15,8 @@ TLineReader::TLineReader(std::string_view bytes, std::string sourceName)
 std::string_view TLineReader::LineAt() {
   LastLine = CurrentLine;
   if (AtEof()) return {};
-  const std::size_t lf = Bytes.find('\n', Pos);
-  const std::size_t end = lf == std::string_view::npos ? Bytes.size() : lf;
-  std::string_view line = Bytes.substr(Pos, end - Pos);
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  Pos = lf == std::string_view::npos ? Bytes.size() : lf + 1;
   ++CurrentLine;
-  return line;
+  return NextLine(Bytes, Pos);
 }
 
 std::string TLineReader::ReadLine() { return std::string(LineAt()); }
