@@ -4,6 +4,7 @@
 set -euo pipefail
 
 packages=(
+  ccache
   cmake
   ninja-build
   g++
