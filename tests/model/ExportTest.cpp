@@ -162,8 +162,9 @@ TEST_F(Export, TitleAndTheBlockOfEverySection) {
                   "",
                   "Tax deducted                      : 0.00",
                   "",
-                  "Portion of \24330,000 exemption      : 0.00",
-                  "ALLOWANCES DETAILS",
+                  "Portion of \24330,000 exemption      : 0.00"}) +
+                ReportText(TOutgoings()) +  // as OutgoingsExportTest has it
+                CrLf({"ALLOWANCES DETAILS",
                   "==================",
                   "",
                   "MARRIED COUPLE'S ALLOWANCE",
