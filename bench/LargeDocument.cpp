@@ -98,6 +98,38 @@ void FillAllowances(TAllowances& a, int scale) {
   a.TaxCredits.WorkingFamily.ClaimDate = "01/10/2000";
 }
 
+void FillOutgoings(TOutgoings& o, int scale) {
+  const int items = 1 + scale / 10;
+  for (int i = 0; i < items; ++i) {
+    TOutLender& lender = Next(o.Mortgage.Lenders, i);
+    lender.Name = Numbered("Lender ", i);
+    lender.InterestPaid = 2150.4 + i;
+    TOutLoan& loan = Next(o.Loans, i);
+    loan.Name = Numbered("Loan from ", i);
+    loan.Purpose = "Plant for the partnership";
+    loan.InterestPaid = 820.5 + i;
+    for (TOutPersonalPensionList* contracts :
+         {&o.Pension.SEPensions, &o.Pension.EmployeePensions}) {
+      TOutPersonalPension& contract = Next(*contracts, i);
+      contract.Provider = Numbered("Provider ", i);
+      contract.Reference = Numbered("PP/", i);
+      contract.Payments = 500 + i;
+    }
+    TOutMaintenanceItem& order = Next(o.Maintenance.Items, i);
+    order.CurrentOrderDate = "01/06/1995";
+    order.Recipient = Numbered("Recipient ", i);
+    order.NewRulesToExSpouse = 1500 + i;
+    TOutCovenant& covenant = Next(o.Other.Covenants, i);
+    covenant.Name = Numbered("Charity ", i);
+    covenant.Amount = 120 + i;
+    TOutVentureCapitalTrust& trust = Next(o.Other.VentureCapitalTrusts.Trusts, i);
+    trust.Name = Numbered("Trust ", i);
+    trust.IssueDate = "01/12/2000";
+    trust.Amount = 5000 + i;
+  }
+  o.Loans.TotalInterest = 820.5 * items;
+}
+
 void FillOtherInformation(TOtherInformation& o, int scale) {
   o.AlreadyPaid.FirstPaymentOnAccount = 1500.25;
   o.OtherMatters.AdditionalInfo = ManyLines("Note for the tax office ", scale);
@@ -111,6 +143,7 @@ void FillOtherInformation(TOtherInformation& o, int scale) {
 void FillLargeDocument(TTaxDocument& doc, int scale) {
   FillPersonalDetails(doc.PersonalDetails, scale);
   FillEmployment(doc.Income.Employment, scale);
+  FillOutgoings(doc.Outgoings, scale);
   FillAllowances(doc.Allowances, scale);
   FillOtherInformation(doc.OtherInformation, scale);
 }
