@@ -162,7 +162,10 @@ TEST_F(Export, TitleAndTheBlockOfEverySection) {
                   "",
                   "Tax deducted                      : 0.00",
                   "",
-                  "Portion of \24330,000 exemption      : 0.00",
+                  "Portion of \24330,000 exemption      : 0.00"}) +
+                // The savings and foreign blocks have tests of their own.
+                ReportText(TSavings()) + ReportText(TForeign()) +
+                CrLf({
                   "ALLOWANCES DETAILS",
                   "==================",
                   "",
