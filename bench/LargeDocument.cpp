@@ -82,6 +82,57 @@ void FillEmployment(TEmployment& e, int scale) {
   FillCars(e.MinistersOfReligion.Benefits.CompanyCars, 3);
 }
 
+void FillSavings(TSavings& s, int scale) {
+  const int items = 1 + scale / 10;
+  for (int i = 0; i < items; ++i) {
+    TInterestGross& gross = Next(s.Interest.GrossItems, i);
+    gross.BankName = Numbered("Bank ", i);
+    gross.AccountNumber = Numbered("Account ", i);
+    gross.Amount = 120.5 + i;
+    TInterestNet& net = Next(s.Interest.NetItems, i);
+    net.BankName = Numbered("Building society ", i);
+    net.AmountAfterTax = 80.25 + i;
+    TDividend& dividend = Next(s.Dividends.CompanyDividends, i);
+    dividend.CompanyName = Numbered("Company ", i);
+    dividend.Dividend = 900 + i;
+    dividend.NotionalTax = 100;
+  }
+  s.Interest.GrossTotal = 5000;
+  s.SavingsBonds.FixedRateSavingsBond = 45.5;
+  s.UnitTrusts.UKDividendUnits.Current().TrustName = "Growth Trust";
+  s.LifeInsurance.VoidISAs.Current().PolicyName = "ISA policy";
+}
+
+// Every kind of standard foreign item has these fields.
+template <class T> void FillForeignItems(TOwningList<T>& items, int count) {
+  for (int i = 0; i < count; ++i) {
+    T& item = Next(items, i);
+    item.Country = Numbered("Country ", i);
+    item.AmountBeforeTax = 1000.5 + i;
+    item.ForeignTax = 150.25;
+  }
+}
+
+void FillForeign(TForeign& f, int scale) {
+  const int items = 1 + scale / 10;
+  FillForeignItems(f.Savings, items);
+  FillForeignItems(f.Dividends, items);
+  FillForeignItems(f.TrustDividends, items);
+  FillForeignItems(f.OtherIncome.Pensions, items);
+  const int properties = 1 + scale / 100;
+  for (int i = 0; i < properties; ++i) {
+    TForeignProperty& property = Next(f.Properties, i);
+    property.Name = Numbered("Property ", i);
+    property.Country = "Portugal";
+    property.Address = ManyLines("Property address line ", 3);
+    property.TotalRents = 6000 + i;
+    property.Repairs = 200.5;
+    property.SeveralProperties = 1;
+  }
+  f.PropertyAdditionalInformation = ManyLines("Property note ", 3);
+  f.AdditionalInformation = ManyLines("Foreign note ", 3);
+}
+
 void FillAllowances(TAllowances& a, int scale) {
   a.Married.MarriageDate = "14/08/2000";
   a.Married.SpouseName = "John Smith";
@@ -143,6 +194,8 @@ void FillOtherInformation(TOtherInformation& o, int scale) {
 void FillLargeDocument(TTaxDocument& doc, int scale) {
   FillPersonalDetails(doc.PersonalDetails, scale);
   FillEmployment(doc.Income.Employment, scale);
+  FillSavings(doc.Income.Savings, scale);
+  FillForeign(doc.Income.Foreign, scale);
   FillOutgoings(doc.Outgoings, scale);
   FillAllowances(doc.Allowances, scale);
   FillOtherInformation(doc.OtherInformation, scale);

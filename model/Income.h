@@ -3,6 +3,8 @@
 #pragma once
 
 #include "model/Employment.h"
+#include "model/Foreign.h"
+#include "model/Savings.h"
 #include "model/TReport.h"
 
 #include <string>
@@ -13,6 +15,8 @@ public:
 
   std::string Tag;
   TEmployment Employment;
+  TSavings Savings;
+  TForeign Foreign;
 
   // Sets the tag only; each source cleared itself when it was made.
   void Clear() { Tag = "[Income]"; }
@@ -21,10 +25,14 @@ public:
     out.Heading("INCOME DETAILS", '=');
     out.Line();
     Employment.Report(out);
+    Savings.Report(out);
+    Foreign.Report(out);
   }
 
   template <class A> void Io(A& ar) {
     ar.Tag(Tag);
     Employment.Io(ar);
+    Savings.Io(ar);
+    Foreign.Io(ar);
   }
 };

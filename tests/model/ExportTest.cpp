@@ -163,7 +163,8 @@ TEST_F(Export, TitleAndTheBlockOfEverySection) {
                   "Tax deducted                      : 0.00",
                   "",
                   "Portion of \24330,000 exemption      : 0.00"}) +
-                ReportText(TOutgoings()) +  // as OutgoingsExportTest has it
+                // The savings, foreign and outgoings blocks have tests of their own.
+                ReportText(TSavings()) + ReportText(TForeign()) + ReportText(TOutgoings()) +
                 CrLf({"ALLOWANCES DETAILS",
                   "==================",
                   "",

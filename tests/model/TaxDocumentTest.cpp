@@ -13,7 +13,7 @@ namespace {
 
 // A version-6 document: no correlation line, a personal-details tag without
 // "+", a title but no postcode and no agent's address or postcode, and the
-// employment, outgoings, allowances and other-information sections without
+// employment, savings, outgoings, allowances and other-information sections without
 // their version-7 lines.
 std::string Version6() {
   return CrLf({"[Tax Document]", "6.0", "[Personal Details]", "Mrs", "Ann Beth", "Smith",
@@ -23,9 +23,10 @@ std::string Version6() {
                "0", "0", "0", "0", "", "", "0.00", "0.00", "0", "0", "0", "  /  /    ",
                "  /  /    ", "0", "0", "0", "0", "0", "0", "0", "0", "", "0", "0.00", "0.00",
                "\xFF", "[Income]"}) +
-         Fixture("employment-version-6.tax") +
-         Fixture("outgoings-version-6.tax") + Fixture("allowances-version-6.tax") +
-         CrLf({"[Capital Gains]"}) + Fixture("other-information-version-6.tax");
+         Fixture("employment-version-6.tax") + Fixture("savings-version-6.tax") +
+         Fixture("foreign-version-6.tax") + Fixture("outgoings-version-6.tax") +
+         Fixture("allowances-version-6.tax") + CrLf({"[Capital Gains]"}) +
+         Fixture("other-information-version-6.tax");
 }
 
 class TaxDocument : public ::testing::Test {

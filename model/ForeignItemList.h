@@ -1,0 +1,34 @@
+// The working list of the foreign tax credit relief calculator: one entry per
+// foreign income item, highest foreign tax rate first. Never stored and never
+// exported.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+class TForeignItem {
+public:
+  double AmountChargeable = 0;  // as the engine works it out for the item's kind
+  double ForeignTax = 0;
+  double ForeignTaxRate = 0;  // foreign tax over the item's base amount; the sort key
+  bool ClaimRelief = false;
+  double RelevantDeductions = 0;  // the source item's, unchanged
+  // 1: foreign savings interest; 2: dividends, also those received by an
+  // overseas trust or company; 3: every other kind.
+  int IncomeKind = 0;
+};
+
+// Starts empty, unlike the document's lists.
+class TForeignItemList {
+public:
+  int Count() const { return int(Items.size()); }
+  TForeignItem& operator[](int i) { return *Items.at(std::size_t(i)); }
+  const TForeignItem& operator[](int i) const { return *Items.at(std::size_t(i)); }
+
+  // Before the first entry of a strictly lower rate, so equal rates keep the
+  // order they came in. Takes ownership.
+  TForeignItem& InsertSorted(std::unique_ptr<TForeignItem> item);
+
+private:
+  std::vector<std::unique_ptr<TForeignItem>> Items;
+};
