@@ -3,6 +3,8 @@
 #pragma once
 
 #include "model/Employment.h"
+#include "model/IndPartnerships.h"
+#include "model/SelfEmployment.h"
 #include "model/TReport.h"
 
 #include <string>
@@ -13,6 +15,8 @@ public:
 
   std::string Tag;
   TEmployment Employment;
+  TSelfEmployment SelfEmployment;
+  TIndPartnershipList Partnerships;
 
   // Sets the tag only; each source cleared itself when it was made.
   void Clear() { Tag = "[Income]"; }
@@ -21,10 +25,14 @@ public:
     out.Heading("INCOME DETAILS", '=');
     out.Line();
     Employment.Report(out);
+    SelfEmployment.Report(out);
+    Partnerships.Report(out);
   }
 
   template <class A> void Io(A& ar) {
     ar.Tag(Tag);
     Employment.Io(ar);
+    SelfEmployment.Io(ar);
+    Partnerships.Io(ar);
   }
 };

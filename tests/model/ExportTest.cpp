@@ -163,6 +163,13 @@ TEST_F(Export, TitleAndTheBlockOfEverySection) {
                   "Tax deducted                      : 0.00",
                   "",
                   "Portion of \24330,000 exemption      : 0.00",
+                  // The one unnamed business and partnership: headings only.
+                  "SELF-EMPLOYMENT DETAILS",
+                  "-----------------------",
+                  "",
+                  "INCOME FROM PARTNERSHIPS",
+                  "------------------------",
+                  "",
                   "ALLOWANCES DETAILS",
                   "==================",
                   "",
