@@ -133,6 +133,45 @@ void FillForeign(TForeign& f, int scale) {
   f.AdditionalInformation = ManyLines("Foreign note ", 3);
 }
 
+void FillBusiness(TBusiness& b, int i) {
+  b.Details.Name = Numbered("Business ", i);
+  b.Details.Address = ManyLines("Business address line ", 3);
+  b.Details.AccountPeriodStart = "06/04/2000";
+  b.Details.AdditionalInformation = ManyLines("Business note ", 2);
+  b.Income.Turnover = 42000.5 + i;
+  b.Income.CostOfSalesTotal = 12000;
+  b.Income.MotorExpensesDisallowable = 350.25;
+  b.Allowance.CapAllMotorCars = 1500;
+  b.NI.NICOtherAdjustments = 75;
+  b.Balance.Drawings = 18000;
+  for (int c = 0; c < 3; ++c) {
+    TSubContractor& contractor = Next(b.Subcontractors, c);
+    contractor.ContractorName = Numbered("Contractor ", c);
+    contractor.Deduction = 120.5 + c;
+  }
+}
+
+void FillPartner(TIndPartner& p, int i) {
+  p.PartnershipName = Numbered("Partnership ", i);
+  p.DateAppointed = "01/05/2000";
+  p.ShareOfProfits = 25000.75 + i;
+  p.ShareOfSC60 = 320;
+  p.DividendShare = 150;
+  p.LPAllocatedProfit = 2200;
+  p.UntaxedBasisPeriodStart = "06/04/2000";
+  p.AdditionalInformation = ManyLines("Partnership note ", 2);
+}
+
+void FillSelfEmployment(TSelfEmployment& s, int scale) {
+  const int businesses = 1 + scale / 10;
+  for (int i = 0; i < businesses; ++i) FillBusiness(Next(s.Businesses, i), i);
+}
+
+void FillPartnerships(TIndPartnershipList& partners, int scale) {
+  const int count = 1 + scale / 10;
+  for (int i = 0; i < count; ++i) FillPartner(Next(partners, i), i);
+}
+
 void FillAllowances(TAllowances& a, int scale) {
   a.Married.MarriageDate = "14/08/2000";
   a.Married.SpouseName = "John Smith";
@@ -194,6 +233,8 @@ void FillOtherInformation(TOtherInformation& o, int scale) {
 void FillLargeDocument(TTaxDocument& doc, int scale) {
   FillPersonalDetails(doc.PersonalDetails, scale);
   FillEmployment(doc.Income.Employment, scale);
+  FillSelfEmployment(doc.Income.SelfEmployment, scale);
+  FillPartnerships(doc.Income.Partnerships, scale);
   FillSavings(doc.Income.Savings, scale);
   FillForeign(doc.Income.Foreign, scale);
   FillOutgoings(doc.Outgoings, scale);

@@ -4,7 +4,9 @@
 
 #include "model/Employment.h"
 #include "model/Foreign.h"
+#include "model/IndPartnerships.h"
 #include "model/Savings.h"
+#include "model/SelfEmployment.h"
 #include "model/TReport.h"
 
 #include <string>
@@ -15,6 +17,8 @@ public:
 
   std::string Tag;
   TEmployment Employment;
+  TSelfEmployment SelfEmployment;
+  TIndPartnershipList Partnerships;
   TSavings Savings;
   TForeign Foreign;
 
@@ -25,6 +29,8 @@ public:
     out.Heading("INCOME DETAILS", '=');
     out.Line();
     Employment.Report(out);
+    SelfEmployment.Report(out);
+    Partnerships.Report(out);
     Savings.Report(out);
     Foreign.Report(out);
   }
@@ -32,6 +38,8 @@ public:
   template <class A> void Io(A& ar) {
     ar.Tag(Tag);
     Employment.Io(ar);
+    SelfEmployment.Io(ar);
+    Partnerships.Io(ar);
     Savings.Io(ar);
     Foreign.Io(ar);
   }

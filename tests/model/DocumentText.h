@@ -34,13 +34,18 @@ inline std::string Fixture(const std::string& name) {
   return ReadFileBytes(std::string(FISCORA_TEST_DATA) + "/fixtures/" + name);
 }
 
-// Reads one record's lines in the layout of the given version; true when the
-// record took every line given, no more and no fewer.
-template <class T> bool LoadRecord(T& record, const std::string& bytes, double version = 7) {
+// Reads one record's lines in the given layout; true when the record took
+// every line given, no more and no fewer.
+template <class T> bool LoadRecord(T& record, const std::string& bytes, TLayout layout) {
   TLineReader reader(bytes, "record.tax");
-  TLoader ar(reader, TLayout{version});
+  TLoader ar(reader, layout);
   record.Io(ar);
   return reader.AtEof() && reader.LineNo() == int(std::count(bytes.begin(), bytes.end(), '\n'));
+}
+
+// The same in the layout of a version, with the partnership-layout marker.
+template <class T> bool LoadRecord(T& record, const std::string& bytes, double version = 7) {
+  return LoadRecord(record, bytes, TLayout{version});
 }
 
 // One record's lines in the newest layout.

@@ -162,7 +162,14 @@ TEST_F(Export, TitleAndTheBlockOfEverySection) {
                   "",
                   "Tax deducted                      : 0.00",
                   "",
-                  "Portion of \24330,000 exemption      : 0.00"}) +
+                  "Portion of \24330,000 exemption      : 0.00",
+                  // The one unnamed business and partnership: headings only.
+                  "SELF-EMPLOYMENT DETAILS",
+                  "-----------------------",
+                  "",
+                  "INCOME FROM PARTNERSHIPS",
+                  "------------------------",
+                  ""}) +
                 // The savings, foreign and outgoings blocks have tests of their own.
                 ReportText(TSavings()) + ReportText(TForeign()) + ReportText(TOutgoings()) +
                 CrLf({"ALLOWANCES DETAILS",

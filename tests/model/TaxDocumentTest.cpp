@@ -13,8 +13,8 @@ namespace {
 
 // A version-6 document: no correlation line, a personal-details tag without
 // "+", a title but no postcode and no agent's address or postcode, and the
-// employment, savings, outgoings, allowances and other-information sections without
-// their version-7 lines.
+// employment, self-employment, partnership-share, savings, outgoings, allowances
+// and other-information sections without their version-7 lines.
 std::string Version6() {
   return CrLf({"[Tax Document]", "6.0", "[Personal Details]", "Mrs", "Ann Beth", "Smith",
                "05/04/60", "AB123456C", "1 High Street", "Leeds\xFF", "0113 4960000",
@@ -23,7 +23,8 @@ std::string Version6() {
                "0", "0", "0", "0", "", "", "0.00", "0.00", "0", "0", "0", "  /  /    ",
                "  /  /    ", "0", "0", "0", "0", "0", "0", "0", "0", "", "0", "0.00", "0.00",
                "\xFF", "[Income]"}) +
-         Fixture("employment-version-6.tax") + Fixture("savings-version-6.tax") +
+         Fixture("employment-version-6.tax") + Fixture("self-employment-version-6.tax") +
+         Fixture("partnerships-version-6.tax") + Fixture("savings-version-6.tax") +
          Fixture("foreign-version-6.tax") + Fixture("outgoings-version-6.tax") +
          Fixture("allowances-version-6.tax") + CrLf({"[Capital Gains]"}) +
          Fixture("other-information-version-6.tax");
@@ -95,6 +96,8 @@ TEST_F(TaxDocument, AVersion6FileIsReadInItsLayoutAndSavedInTheNewest) {
   EXPECT_EQ(doc.Income.Employment.JobList.Count(), 2);
   EXPECT_EQ(doc.Income.Employment.ShareSchemes.AdditionalInformation,
             (TStringList{"Approved scheme shares"}));
+  EXPECT_EQ(doc.Income.SelfEmployment.Businesses.Count(), 2);
+  EXPECT_EQ(doc.Income.Partnerships[0].PartnershipName, "Smith & Jones");
   EXPECT_EQ(doc.Outgoings.Mortgage.Lenders[0].InterestPaid, 1850);
   EXPECT_EQ(doc.Outgoings.Other.VocationalTrainingPayments, 75);
   EXPECT_EQ(doc.Outgoings.Other.GiftsOfInvestments, 0);  // a version-7 line
