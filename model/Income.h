@@ -3,6 +3,9 @@
 #pragma once
 
 #include "model/Employment.h"
+#include "model/OtherIncome.h"
+#include "model/Pensions.h"
+#include "model/Property.h"
 #include "model/TReport.h"
 
 #include <string>
@@ -13,6 +16,10 @@ public:
 
   std::string Tag;
   TEmployment Employment;
+  TBenefits Benefits;
+  TPensions Pensions;
+  TProperty Property;
+  TOtherIncome OtherIncome;
 
   // Sets the tag only; each source cleared itself when it was made.
   void Clear() { Tag = "[Income]"; }
@@ -21,10 +28,18 @@ public:
     out.Heading("INCOME DETAILS", '=');
     out.Line();
     Employment.Report(out);
+    Benefits.Report(out);
+    Pensions.Report(out);
+    Property.Report(out);
+    OtherIncome.Report(out);
   }
 
   template <class A> void Io(A& ar) {
     ar.Tag(Tag);
     Employment.Io(ar);
+    Benefits.Io(ar);
+    Pensions.Io(ar);
+    OtherIncome.Io(ar);
+    Property.Io(ar);  // stored after OtherIncome, exported before it
   }
 };

@@ -13,8 +13,8 @@ namespace {
 
 // A version-6 document: no correlation line, a personal-details tag without
 // "+", a title but no postcode and no agent's address or postcode, and the
-// employment, allowances, capital gains and other-information sections
-// without their version-7 lines.
+// employment, property, allowances, capital gains and other-information
+// sections without their version-7 lines.
 std::string Version6() {
   return CrLf({"[Tax Document]", "6.0", "[Personal Details]", "Mrs", "Ann Beth", "Smith",
                "05/04/60", "AB123456C", "1 High Street", "Leeds\xFF", "0113 4960000",
@@ -23,7 +23,8 @@ std::string Version6() {
                "0", "0", "0", "0", "", "", "0.00", "0.00", "0", "0", "0", "  /  /    ",
                "  /  /    ", "0", "0", "0", "0", "0", "0", "0", "0", "", "0", "0.00", "0.00",
                "\xFF", "[Income]"}) +
-         Fixture("employment-version-6.tax") + CrLf({"[Outgoings]"}) +
+         Fixture("employment-version-6.tax") + Fixture("benefits.tax") + Fixture("pensions.tax") +
+         Fixture("other-income.tax") + Fixture("property-version-6.tax") + CrLf({"[Outgoings]"}) +
          Fixture("allowances-version-6.tax") + Fixture("capital-gains-version-6.tax") +
          Fixture("other-information-version-6.tax");
 }
@@ -94,6 +95,8 @@ TEST_F(TaxDocument, AVersion6FileIsReadInItsLayoutAndSavedInTheNewest) {
   EXPECT_EQ(doc.Income.Employment.JobList.Count(), 2);
   EXPECT_EQ(doc.Income.Employment.ShareSchemes.AdditionalInformation,
             (TStringList{"Approved scheme shares"}));
+  EXPECT_EQ(doc.Income.Property.ReversePremiums, 2468.1);
+  EXPECT_EQ(doc.Income.Property.IncomeStopped, 0);
   EXPECT_EQ(doc.Allowances.Widows.ClaimWidowsBereavement, 1);
   EXPECT_EQ(doc.CapitalGains.Losses.CloggedLosses.Count(), 1);
   EXPECT_EQ(doc.CapitalGains.AttributedGainsNonUK, 2250);
