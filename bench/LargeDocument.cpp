@@ -172,6 +172,57 @@ void FillPartnerships(TIndPartnershipList& partners, int scale) {
   for (int i = 0; i < count; ++i) FillPartner(Next(partners, i), i);
 }
 
+void FillPensions(TPensions& p, int scale) {
+  p.StateRetirementPension = 3770.4;
+  for (int i = 0; i < 1 + scale / 10; ++i) {
+    TCurrentPension& pension = Next(p.OtherPensions, i);
+    pension.PayerName = Numbered("Pension payer ", i);
+    pension.GrossAmount = 6000 + i;
+    pension.TaxDeducted = 1200.5;
+  }
+}
+
+void FillOtherIncome(TOtherIncome& o, int scale) {
+  const int items = 1 + scale / 10;
+  for (int i = 0; i < items; ++i) {
+    TTrust& trust = Next(o.Trusts, i);
+    trust.Name = Numbered("Trust ", i);
+    trust.IncomeReceivable = 1000.25 + i;
+    trust.RateBand = i % 4;
+    TEstate& estate = Next(o.Estates, i);
+    estate.Name = Numbered("Estate of ", i);
+    estate.IncomeReceivable = 750.5 + i;
+    estate.RateBand = i % 3;
+    estate.Repayable = i % 2;
+    TOtherIncomeItem& item = Next(o.OtherItems, i);
+    item.Source = Numbered("Other income source ", i);
+    item.TaxDeducted = 12.5;
+    item.AmountAfterTax = 87.5 + i;
+    item.AmountBeforeTax = 100 + i;
+  }
+  o.AdditionalInformation = ManyLines("Trusts note ", 3);
+  o.TrustBasicRateIncome = 1000.25;
+}
+
+void FillCapitalGains(TCapitalGains& g, int scale) {
+  for (int i = 0; i < 1 + scale / 10; ++i) {
+    TCGTAsset& asset = Next(g.Assets, i);
+    asset.Description = Numbered("Asset ", i);
+    asset.AssetKind = i % 4;
+    asset.FurtherInfo = ManyLines("Further information line ", 2);
+    asset.AcquisitionDate = "15/03/1982";
+    asset.DisposalDate = "10/10/2000";
+    asset.DisposalProceeds = 12000 + i;
+    asset.GainOrLoss = 4500.5;
+    for (int e = 0; e < 3; ++e) {
+      TCGTAllowableExpense& expense = Next(asset.AllowableExpenses, e);
+      expense.DateIncurred = "01/04/2000";
+      expense.Amount = 150.25 + e;
+    }
+  }
+  g.Losses.AdditionalInfo = ManyLines("Losses note ", 2);
+}
+
 void FillAllowances(TAllowances& a, int scale) {
   a.Married.MarriageDate = "14/08/2000";
   a.Married.SpouseName = "John Smith";
@@ -237,8 +288,11 @@ void FillLargeDocument(TTaxDocument& doc, int scale) {
   FillPartnerships(doc.Income.Partnerships, scale);
   FillSavings(doc.Income.Savings, scale);
   FillForeign(doc.Income.Foreign, scale);
+  FillPensions(doc.Income.Pensions, scale);
+  FillOtherIncome(doc.Income.OtherIncome, scale);
   FillOutgoings(doc.Outgoings, scale);
   FillAllowances(doc.Allowances, scale);
+  FillCapitalGains(doc.CapitalGains, scale);
   FillOtherInformation(doc.OtherInformation, scale);
 }
 

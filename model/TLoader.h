@@ -7,6 +7,7 @@
 #include "platform/core/TLineReader.h"
 
 #include <string>
+#include <vector>
 
 class TLoader {
 public:
@@ -32,6 +33,13 @@ public:
   void Count(int& n);
   // Before each list item: TInOutError when the file has ended.
   void BeginItem(int index, int count);
+
+  // Amounts that share one line, written with the separator between them.
+  template <class... D> void Amounts(const std::string& /*separator*/, D&... amounts) {
+    const std::vector<double> values = R.ReadReals(int(sizeof...(amounts)));
+    std::size_t i = 0;
+    ((amounts = values[i++]), ...);
+  }
 
 private:
   std::string Normalised(const std::string& text, int pivot);

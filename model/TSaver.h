@@ -31,6 +31,16 @@ public:
   void Count(int n) { W.WriteLine(std::to_string(n)); }
   void BeginItem(int /*index*/, int /*count*/) {}
 
+  // Amounts that share one line, the separator between them.
+  template <class... D> void Amounts(const std::string& separator, D... amounts) {
+    std::string line;
+    for (const double v : {double(amounts)...}) {
+      if (!line.empty()) line += separator;
+      line += MoneyToStr(v);
+    }
+    W.WriteLine(line);
+  }
+
 private:
   TLineWriter& W;
 };

@@ -57,3 +57,24 @@ double TLineReader::ReadReal() {
 }
 
 void TLineReader::Fail(const std::string& what) const { throw TInOutError(Name, LastLine, what); }
+
+std::vector<double> TLineReader::ReadReals(int count) {
+  std::vector<double> values;
+  if (AtEof()) {
+    for (int i = 0; i < count; ++i) values.push_back(ReadReal());
+    return values;
+  }
+  const std::string_view line = LineAt();
+  std::size_t pos = 0;
+  for (int i = 1; i <= count; ++i) {
+    while (pos < line.size() && IsSpace(line[pos])) ++pos;
+    const std::size_t start = pos;
+    while (pos < line.size() && !IsSpace(line[pos])) ++pos;
+    double value = 0;
+    if (!ParseReal(line.substr(start, pos - start), '.', value))
+      Fail("invalid numeric format: amount " + std::to_string(i) + " of the " +
+           std::to_string(count) + " on the line is missing or not a number");
+    values.push_back(value);
+  }
+  return values;
+}

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TLineReader {
 public:
@@ -33,6 +34,12 @@ public:
   const std::string& SourceName() const { return Name; }
 
   [[noreturn]] void Fail(const std::string& what) const;
+
+  // Several amounts written on one line: blanks and tabs before each are
+  // skipped and the rest of the line is passed over. A line holding fewer
+  // amounts fails with TInOutError; past the end of the file each amount
+  // reads as ReadReal reads one.
+  std::vector<double> ReadReals(int count);
 
 private:
   std::string_view LineAt();  // the rest of the current line, consumed with its end

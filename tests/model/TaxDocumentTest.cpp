@@ -13,8 +13,9 @@ namespace {
 
 // A version-6 document: no correlation line, a personal-details tag without
 // "+", a title but no postcode and no agent's address or postcode, and the
-// employment, self-employment, partnership-share, savings, outgoings, allowances
-// and other-information sections without their version-7 lines.
+// employment, self-employment, partnership-share, savings, property, outgoings,
+// allowances, capital gains and other-information sections without their
+// version-7 lines.
 std::string Version6() {
   return CrLf({"[Tax Document]", "6.0", "[Personal Details]", "Mrs", "Ann Beth", "Smith",
                "05/04/60", "AB123456C", "1 High Street", "Leeds\xFF", "0113 4960000",
@@ -25,8 +26,10 @@ std::string Version6() {
                "\xFF", "[Income]"}) +
          Fixture("employment-version-6.tax") + Fixture("self-employment-version-6.tax") +
          Fixture("partnerships-version-6.tax") + Fixture("savings-version-6.tax") +
-         Fixture("foreign-version-6.tax") + Fixture("outgoings-version-6.tax") +
-         Fixture("allowances-version-6.tax") + CrLf({"[Capital Gains]"}) +
+         Fixture("foreign-version-6.tax") + Fixture("benefits.tax") + Fixture("pensions.tax") +
+         Fixture("other-income.tax") + Fixture("property-version-6.tax") +
+         Fixture("outgoings-version-6.tax") + Fixture("allowances-version-6.tax") +
+         Fixture("capital-gains-version-6.tax") +
          Fixture("other-information-version-6.tax");
 }
 
@@ -101,7 +104,11 @@ TEST_F(TaxDocument, AVersion6FileIsReadInItsLayoutAndSavedInTheNewest) {
   EXPECT_EQ(doc.Outgoings.Mortgage.Lenders[0].InterestPaid, 1850);
   EXPECT_EQ(doc.Outgoings.Other.VocationalTrainingPayments, 75);
   EXPECT_EQ(doc.Outgoings.Other.GiftsOfInvestments, 0);  // a version-7 line
+  EXPECT_EQ(doc.Income.Property.ReversePremiums, 2468.1);
+  EXPECT_EQ(doc.Income.Property.IncomeStopped, 0);
   EXPECT_EQ(doc.Allowances.Widows.ClaimWidowsBereavement, 1);
+  EXPECT_EQ(doc.CapitalGains.Losses.CloggedLosses.Count(), 1);
+  EXPECT_EQ(doc.CapitalGains.AttributedGainsNonUK, 2250);
   EXPECT_EQ(doc.OtherInformation.SpareAmount, 99.99);  // the last line of the file
 
   doc.CorrelationID.clear();
