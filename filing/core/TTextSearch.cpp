@@ -8,7 +8,8 @@
 namespace {
 
 constexpr int NoStart = INT_MAX;
-constexpr std::size_t ScansBeforeIndex = 4;  // times the text's size
+// Times the text's size: replies of a usual depth never need the index.
+constexpr std::size_t ScansBeforeIndex = 32;
 
 // Prefix doubling with counting sorts: O(n log n). Starts are ints, so the
 // text must be shorter than INT_MAX.
@@ -34,11 +35,13 @@ std::vector<int> SuffixArray(std::string_view text) {
   sortByRank();
   for (std::size_t k = 1; k < n; k *= 2) {
     std::size_t p = 0;
-    for (std::size_t s = n - k; s < n; ++s) order[p++] = int(s);  // nothing k on: first
+    for (std::size_t s = n - k; s < n; ++s) order[p++] = int(s); // nothing k on: first
     for (const int s : sa)
       if (std::size_t(s) >= k) order[p++] = s - int(k);
     sortByRank();
-    const auto second = [&](int s) { return std::size_t(s) + k < n ? rank[std::size_t(s) + k] : -1; };
+    const auto second = [&](int s) {
+      return std::size_t(s) + k < n ? rank[std::size_t(s) + k] : -1;
+    };
     next[std::size_t(sa[0])] = 0;
     for (std::size_t j = 1; j < n; ++j) {
       const int a = sa[j - 1], b = sa[j];
@@ -46,12 +49,12 @@ std::vector<int> SuffixArray(std::string_view text) {
       next[std::size_t(b)] = next[std::size_t(a)] + (same ? 0 : 1);
     }
     rank.swap(next);
-    if (std::size_t(rank[std::size_t(sa[n - 1])]) == n - 1) break;  // all told apart
+    if (std::size_t(rank[std::size_t(sa[n - 1])]) == n - 1) break; // all told apart
   }
   return sa;
 }
 
-}  // namespace
+} // namespace
 
 std::size_t TTextSearch::Scan(std::string_view pattern, std::size_t from, std::size_t end) {
   if (from >= end) return None;
@@ -97,7 +100,8 @@ bool TTextSearch::UseIndex() {
   for (std::size_t i = 0; i < n; ++i) Place[std::size_t(Suffixes[i])] = int(i);
   Earliest.assign(2 * n, NoStart);
   for (std::size_t i = 0; i < n; ++i) Earliest[n + i] = Suffixes[i];
-  for (std::size_t i = n - 1; i > 0; --i) Earliest[i] = std::min(Earliest[2 * i], Earliest[2 * i + 1]);
+  for (std::size_t i = n - 1; i > 0; --i)
+    Earliest[i] = std::min(Earliest[2 * i], Earliest[2 * i + 1]);
   Built = true;
   return true;
 }
@@ -114,13 +118,15 @@ void TTextSearch::Forget(std::size_t before) {
 }
 
 std::size_t TTextSearch::Indexed(std::string_view pattern, std::size_t from) {
-  if (from < Forgotten) return Scan(pattern, from, Text.size());  // asked out of order
+  if (from < Forgotten) return Scan(pattern, from, Text.size()); // asked out of order
   Forget(from);
   const auto prefix = [&](int start) { return Text.substr(std::size_t(start), pattern.size()); };
-  const auto first = std::lower_bound(Suffixes.begin(), Suffixes.end(), pattern,
-                                      [&](int start, std::string_view p) { return prefix(start) < p; });
-  const auto last = std::upper_bound(first, Suffixes.end(), pattern,
-                                     [&](std::string_view p, int start) { return p < prefix(start); });
+  const auto first =
+      std::lower_bound(Suffixes.begin(), Suffixes.end(), pattern,
+                       [&](int start, std::string_view p) { return prefix(start) < p; });
+  const auto last =
+      std::upper_bound(first, Suffixes.end(), pattern,
+                       [&](std::string_view p, int start) { return p < prefix(start); });
   // The minimum over [first, last) of the tree's leaves.
   const std::size_t n = Suffixes.size();
   int earliest = NoStart;

@@ -1,6 +1,6 @@
 // Finds a pattern in one text, as often as it is asked, in time that grows
 // with the text's size rather than with the number of questions: plain
-// searches until they have read the text a few times over, then a suffix
+// searches until they have read the text many times over, then a suffix
 // array of the text answers each question by binary search.
 #pragma once
 
@@ -22,8 +22,8 @@ public:
 
   // As Find, for pattern followed by any one of followers, the follower inside
   // [from, end) too.
-  std::size_t FindFollowed(std::string_view pattern, std::string_view followers,
-                           std::size_t from, std::size_t end);
+  std::size_t FindFollowed(std::string_view pattern, std::string_view followers, std::size_t from,
+                           std::size_t end);
 
 private:
   std::size_t Scan(std::string_view pattern, std::size_t from, std::size_t end);
@@ -32,10 +32,10 @@ private:
   void Forget(std::size_t before);
 
   std::string_view Text;
-  std::size_t ScannedBytes = 0;  // read by plain searches so far
+  std::size_t ScannedBytes = 0; // read by plain searches so far
   bool Built = false;
-  std::vector<int> Suffixes;     // start of every suffix, in sorted order
-  std::vector<int> Place;        // where each start stands in Suffixes
-  std::vector<int> Earliest;     // a tree of minimum starts over Suffixes
-  std::size_t Forgotten = 0;     // starts before this are out of the tree
+  std::vector<int> Suffixes; // start of every suffix, in sorted order
+  std::vector<int> Place;    // where each start stands in Suffixes
+  std::vector<int> Earliest; // a tree of minimum starts over Suffixes
+  std::size_t Forgotten = 0; // starts before this are out of the tree
 };
