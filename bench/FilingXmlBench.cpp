@@ -1,7 +1,8 @@
 // The filing program's XML work, each against libxml2 parsing the same bytes
-// in the same run: building and writing a return-sized message, and parsing a
-// list reply with thousands of status records. The counters "vs_libxml2" are
-// the ratios that matter.
+// in the same run: building and writing a return-sized message, parsing a
+// list reply with thousands of status records, and parsing a reply nested
+// thousands of elements deep. The counters "vs_libxml2" are the ratios that
+// matter; the deep one must stay flat as the depth grows.
 #include "filing/core/FreeText.h"
 #include "filing/core/TXMLObject.h"
 #include "filing/core/ValueFormats.h"
@@ -58,10 +59,20 @@ std::string ListReply() {
   return text + "</StatusReport>\r\n</Body>\r\n</GovTalkMessage>\r\n";
 }
 
+// Elements nested depth deep, each with its own name, a value at the bottom.
+std::string DeepReply(int depth) {
+  std::string text = "<?xml version=\"1.0\"?>\r\n";
+  for (int i = 0; i < depth; ++i) text += "<Element" + std::to_string(i) + ">";
+  text += "x";
+  for (int i = depth - 1; i >= 0; --i) text += "</Element" + std::to_string(i) + ">";
+  return text;
+}
+
 double LibXmlSeconds(const std::string& bytes) {
   const auto start = std::chrono::steady_clock::now();
-  xmlDocPtr doc =
-      xmlReadMemory(bytes.data(), int(bytes.size()), "bench.xml", nullptr, XML_PARSE_NONET);
+  // Without XML_PARSE_HUGE libxml2 stops at a depth of 256.
+  xmlDocPtr doc = xmlReadMemory(bytes.data(), int(bytes.size()), "bench.xml", nullptr,
+                                XML_PARSE_NONET | XML_PARSE_HUGE);
   benchmark::DoNotOptimize(doc);
   xmlFreeDoc(doc);
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -94,8 +105,18 @@ void ParseListReply(benchmark::State& state) {
   });
 }
 
+void ParseDeepReply(benchmark::State& state) {
+  const std::string reply = DeepReply(int(state.range(0)));
+  Compare(state, reply, [&] {
+    TXMLObject root("DataResponse");
+    root.LoadFromString(reply);
+    benchmark::DoNotOptimize(root.FindByName("Element0"));
+  });
+}
+
 }  // namespace
 
 BENCHMARK(BuildAndWriteReturn)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParseListReply)->Unit(benchmark::kMillisecond);
+BENCHMARK(ParseDeepReply)->Arg(5000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

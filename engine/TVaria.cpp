@@ -10,6 +10,15 @@ namespace {
 
 constexpr const char* Section = "Variables";
 
+// Only the whole form: the lenient reading would make "06/04" this year's
+// 6 April and "6/4/00" a year of the century window.
+bool IsFullDate(std::string_view text) {
+  if (text.size() != 10 || text[2] != '/' || text[5] != '/') return false;
+  for (const std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
+    if (text[i] < '0' || text[i] > '9') return false;
+  return true;
+}
+
 class TVariaLoader {
 public:
   explicit TVariaLoader(const TIniFile& settings)
@@ -17,7 +26,7 @@ public:
 
   void LoadDate(const char* key, TVariaDate& field) {
     const std::string text = Read(key);
-    if (!TryStrToDate(text, field))
+    if (!IsFullDate(text) || !TryStrToDate(text, field))
       Fail(key, text, "a date written dd/mm/yyyy (such as 06/04/2000)");
   }
   void LoadInteger(const char* key, TVariaInteger& field) {

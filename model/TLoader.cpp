@@ -1,10 +1,15 @@
 #include "TLoader.h"
 
+#include "platform/core/Strings.h"
 #include "platform/core/TConvertError.h"
 
 void TLoader::Count(int& n) {
   n = R.ReadInteger();
   if (n <= 0) R.Fail("a list count of " + std::to_string(n) + " where items were expected");
+  // Every item takes a line at least: a count the rest of the file cannot
+  // hold is blamed here, not where the items run out.
+  if (n > R.RemainingLines())
+    R.Fail("a list count of " + std::to_string(n) + ", more items than the file has lines left");
 }
 
 void TLoader::BeginItem(int index, int count) {
@@ -17,6 +22,6 @@ std::string TLoader::Normalised(const std::string& text, int pivot) {
   try {
     return NormaliseDate(text, pivot);
   } catch (const TConvertError&) {
-    R.Fail("the date \"" + text + "\" has a year that is not a number");
+    R.Fail("the date " + Quoted(text) + " has a year that is not a number");
   }
 }

@@ -11,11 +11,13 @@
 #include "platform/core/Strings.h"
 #include "platform/core/TLineReader.h"
 #include "platform/core/TLineWriter.h"
+#include "platform/core/TextLines.h"
 
 #include <sstream>
 
 namespace {
 constexpr double OldestReadableVersion = 6;
+constexpr double FirstNewerVersion = 8;  // 7.x is this layout; 8 would hold more than it reads
 }  // namespace
 
 void TTaxDocument::Clear() {
@@ -36,20 +38,32 @@ bool TTaxDocument::Load(std::string_view bytes, std::string& refusal,
                         const std::string& sourceName) {
   OldPartnerLayout = ScanForOldPartnerLayout(bytes);
 
-  TLineReader reader(bytes, sourceName);
-  Header = reader.ReadLine();
+  // The first line is compared before the reader asks it to be whole, so any
+  // other file, an empty one too, is refused rather than called damaged.
+  std::size_t firstLineEnd = 0;
+  Header = NextLine(bytes, firstLineEnd);
   if (Header != DocumentHeader) {
     refusal = "This file is not a valid Fiscora 2001 or 2000 file";
     return false;
   }
+  TLineReader reader(bytes, sourceName);
+  reader.ReadLine();
   const std::string versionText = reader.ReadLine();
   double version = 0;
   if (!ParseReal(Trim(versionText), '.', version))
-    reader.Fail("the version \"" + versionText + "\" is not a number");
+    reader.Fail("the version " + Quoted(versionText) + " is not a number");
   Converted = version < 7;
   Version = NewestVersion;
   if (version < OldestReadableVersion) {
-    refusal = "Cannot read - this file was created with version " + versionText + " of Fiscora";
+    refusal = "Cannot read - this file was created with version " + Excerpt(versionText) +
+              " of Fiscora";
+    return false;
+  }
+  if (version >= FirstNewerVersion) {
+    // Read as 7, the next save would drop whatever the newer layout holds.
+    refusal = (sourceName.empty() ? std::string("This file") : sourceName) +
+              " was made by a newer version (" + Excerpt(Trim(versionText)) +
+              ") and cannot be opened.";
     return false;
   }
   if (version >= 7) CorrelationID = reader.ReadLine();

@@ -39,8 +39,9 @@ public:
 
   // Reads the whole document, replacing what it held. Scans for the older
   // partnership layout first. False with the refusal text for a file that is
-  // not a document or is too old; TInOutError for a file that breaks off or
-  // holds a bad value, with what was read so far kept.
+  // not a document, is too old, or was made by a newer version; TInOutError
+  // for a file that breaks off or holds a bad value, with what was read so far
+  // kept. Bytes after the document's last line are ignored.
   bool Load(std::string_view bytes, std::string& refusal, const std::string& sourceName = "");
   bool Load(std::istream& in, std::string& refusal, const std::string& sourceName = "");
   bool LoadFromFile(const std::string& path, std::string& refusal);

@@ -17,7 +17,11 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DFISCORA_FUZZ=ON
 cmake --build build-fuzz --target "${target}_fuzzer"
 
+# Replies are parsed whole, and a slow parse only shows on large ones.
+max_len=()
+if [ "$target" = xml_reply ]; then max_len=(-max_len=262144); fi
+
 mkdir -p "fuzz-out/$target/corpus"
 cp -n "tests/fuzz/corpus/$target"/* "fuzz-out/$target/corpus/" 2>/dev/null || true
-"build-fuzz/tests/fuzz/${target}_fuzzer" -max_total_time="$seconds" \
+"build-fuzz/tests/fuzz/${target}_fuzzer" -max_total_time="$seconds" "${max_len[@]}" \
   -artifact_prefix="fuzz-out/$target/" "fuzz-out/$target/corpus"

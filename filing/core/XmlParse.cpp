@@ -12,9 +12,12 @@
 // - nothing is decoded: "&amp;" stays as it stands.
 // Every search stops at the end of the range being parsed, and the work runs
 // from a stack rather than by recursion, so no input can read outside the text
-// or exhaust the stack.
+// or exhaust the stack. The searches for a name's end or next start read
+// ahead through everything the element holds; in a deep nest they go through
+// a TTextSearch, so the time grows with the text and not with its depth.
 #include "XmlParse.h"
 
+#include "filing/core/TTextSearch.h"
 #include "filing/core/TXMLObject.h"
 
 #include <string>
@@ -28,11 +31,11 @@ constexpr std::string_view CommentEnd = "--";
 constexpr std::string_view CDataStart = "![CDATA[";
 constexpr std::string_view CDataEnd = "]]";
 
-bool EndsEndTagName(char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == '>'; }
+constexpr std::string_view EndTagNameEnds = "\t\n\r >";
 
 class TXmlParse {
 public:
-  explicit TXmlParse(std::string_view text) : Text(text) {}
+  explicit TXmlParse(std::string_view text) : Text(text), Names(text) {}
 
   void Into(TXMLObject& element) {
     Begin(element, 0, Text.size(), true);
@@ -70,13 +73,12 @@ private:
   }
 
   // The first end tag of name that TAB, LF, CR, a blank or ">" follows.
-  std::size_t FindEndTag(std::string_view name, std::size_t from, std::size_t end) const {
-    const std::string endTag = "</" + std::string(name);
-    for (std::size_t at = Find(endTag, from, end); at != None; at = Find(endTag, at + 1, end)) {
-      const std::size_t follower = at + endTag.size();
-      if (follower < end && EndsEndTagName(Text[follower])) return at;
-    }
-    return None;
+  std::size_t FindEndTag(std::string_view name, std::size_t from, std::size_t end) {
+    return Names.FindFollowed("</" + std::string(name), EndTagNameEnds, from, end);
+  }
+
+  std::size_t FindStartTag(std::string_view name, std::size_t from, std::size_t end) {
+    return Names.Find("<" + std::string(name), from, end);
   }
 
   // The next "<" from pos; an end tag there is stepped over.
@@ -139,7 +141,7 @@ private:
     } else {
       const std::string_view name = NameOf(tag);
       std::size_t close = FindEndTag(name, pos, range.End);
-      if (close == None) close = Find("<" + std::string(name), pos, range.End);
+      if (close == None) close = FindStartTag(name, pos, range.End);
       if (close == None) {
         AddParsed(element, name, AttributesOf(tag), " ");
       } else {
@@ -155,6 +157,7 @@ private:
   }
 
   std::string_view Text;
+  TTextSearch Names;
   std::vector<TRange> Ranges;
 };
 

@@ -2,9 +2,12 @@
 
 #include "TInOutError.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,6 +24,58 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string NameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// A temporary is the target's name, ".~" and six letters or digits.
+constexpr std::string_view TempMark = ".~";
+constexpr std::string_view TempLetters = "XXXXXX";
+
+bool IsTempOf(std::string_view name, std::string_view targetName) {
+  if (name.size() != targetName.size() + TempMark.size() + TempLetters.size()) return false;
+  if (!name.starts_with(targetName) || name.substr(targetName.size(), TempMark.size()) != TempMark)
+    return false;
+  for (const char c : name.substr(targetName.size() + TempMark.size()))
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+// Saves that were killed part-way leave their temporaries; once a save has
+// succeeded they hold nothing the document needs.
+void RemoveLeftoverTemporaries(const std::string& target) {
+  const std::string folder = FolderOf(target);
+  const std::string targetName = NameOf(target);
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = readdir(dir)) {
+    if (!IsTempOf(entry->d_name, targetName)) continue;
+    const std::string path = folder + "/" + entry->d_name;
+    struct stat st {};
+    if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) unlink(path.c_str());
+  }
+  closedir(dir);
+}
+
+// A link is saved through: the file it points to is replaced, in its own
+// folder, and the link stays a link.
+std::string ResolveLinks(std::string path) {
+  constexpr int MostLinks = 40;
+  for (int links = 0;; ++links) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::error_code error;
+    const std::string next = std::filesystem::read_symlink(path, error).string();
+    if (error) Fail(path, "cannot follow the link", error.value());
+    if (links == MostLinks) Fail(path, "cannot follow the link", ELOOP);
+    path = next.starts_with('/') ? next : FolderOf(path) + "/" + next;
+  }
+}
+
+bool IsReadOnly(const std::string& path, const struct stat& st) {
+  // Write bits first: the superuser may write anything, yet a file marked
+  // read-only for everyone is meant to stay as it is.
+  return (st.st_mode & 0222) == 0 || access(path.c_str(), W_OK) != 0;
+}
+
 mode_t NewFileMode() {
   const mode_t mask = umask(0);
   umask(mask);
@@ -30,7 +85,8 @@ mode_t NewFileMode() {
 // Owns the temporary until it has been renamed into place.
 class TTempFile {
 public:
-  explicit TTempFile(const std::string& target) : Path(target + ".~XXXXXX") {
+  explicit TTempFile(const std::string& target)
+      : Path(target + std::string(TempMark) + std::string(TempLetters)) {
     Fd = mkstemp(Path.data());
     if (Fd < 0) Fail(target, "cannot create a temporary file beside it", errno);
   }
@@ -74,7 +130,17 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
+bool PathExists(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) == 0) return true;
+  if (errno == ENOENT || errno == ENOTDIR) return false;
+  Fail(path, "cannot open", errno);
+}
+
 std::string ReadFileBytes(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    throw TInOutError(path, 0, "this is a folder, not a file");
   std::ifstream in(path, std::ios::binary);
   if (!in) Fail(path, "cannot open", errno);
   std::ostringstream bytes;
@@ -84,10 +150,15 @@ std::string ReadFileBytes(const std::string& path) {
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  const std::string target = ResolveLinks(path);
   struct stat existing {};
-  const mode_t mode = stat(path.c_str(), &existing) == 0 ? existing.st_mode & 07777 : NewFileMode();
-  TTempFile temp(path);
-  temp.Write(path, bytes);
-  temp.Commit(path, mode);
-  SyncFolder(FolderOf(path));
+  const bool exists = stat(target.c_str(), &existing) == 0;
+  if (exists && IsReadOnly(target, existing))
+    throw TInOutError(target, 0, "the file is read-only, so it was left as it was");
+  const mode_t mode = exists ? existing.st_mode & 07777 : NewFileMode();
+  TTempFile temp(target);
+  temp.Write(target, bytes);
+  temp.Commit(target, mode);
+  SyncFolder(FolderOf(target));
+  RemoveLeftoverTemporaries(target);
 }

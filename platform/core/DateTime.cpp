@@ -1,6 +1,7 @@
 #include "DateTime.h"
 
 #include "FormatSettings.h"
+#include "Strings.h"
 #include "TConvertError.h"
 
 #include <cctype>
@@ -149,7 +150,7 @@ bool TryStrToDate(std::string_view text, TDate& date) {
 TDate StrToDate(std::string_view text) {
   TDate date = 0;
   if (!TryStrToDate(text, date))
-    throw TConvertError("'" + std::string(text) + "' is not a valid date");
+    throw TConvertError("'" + Excerpt(text) + "' is not a valid date");
   return date;
 }
 

@@ -87,7 +87,7 @@ bool TryStrToInt(std::string_view text, int& value) { return ParseInteger(TrimLe
 int StrToInt(std::string_view text) {
   int value = 0;
   if (!TryStrToInt(text, value))
-    throw TConvertError("'" + std::string(text) + "' is not a valid integer value");
+    throw TConvertError("'" + Excerpt(text) + "' is not a valid integer value");
   return value;
 }
 
@@ -103,7 +103,7 @@ bool TryStrToFloat(std::string_view text, double& value) {
 double StrToFloat(std::string_view text) {
   double value = 0;
   if (!TryStrToFloat(text, value))
-    throw TConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    throw TConvertError("'" + Excerpt(text) + "' is not a valid floating point value");
   return value;
 }
 

@@ -32,3 +32,14 @@ bool SameText(std::string_view a, std::string_view b) {
     if (UpperCaseChar(a[i]) != UpperCaseChar(b[i])) return false;
   return true;
 }
+
+std::string Excerpt(std::string_view s) {
+  constexpr std::size_t Longest = 60;
+  std::string out(s.substr(0, Longest));
+  for (char& c : out)
+    if (static_cast<unsigned char>(c) < ' ' || c == '\x7F') c = '?';
+  if (s.size() > Longest) out += "...";
+  return out;
+}
+
+std::string Quoted(std::string_view s) { return "\"" + Excerpt(s) + "\""; }

@@ -11,3 +11,10 @@ std::string TrimRight(std::string_view s);
 char UpperCaseChar(char c);
 std::string UpperCase(std::string_view s);
 bool SameText(std::string_view a, std::string_view b);
+
+// At most the first 60 characters of a text found in a file, followed by
+// "..." when there was more, with control characters shown as "?": a message
+// that quotes a damaged line stays short and cannot be cut off by a NUL.
+std::string Excerpt(std::string_view s);
+// The excerpt in double quotes.
+std::string Quoted(std::string_view s);

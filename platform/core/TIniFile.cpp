@@ -5,7 +5,6 @@
 #include "Strings.h"
 #include "TextLines.h"
 
-#include <filesystem>
 #include <unordered_set>
 
 namespace {
@@ -37,7 +36,7 @@ bool SplitKeyValue(std::string_view line, std::string& key, std::string& value) 
 }  // namespace
 
 TIniFile::TIniFile(std::string path) : Path(std::move(path)) {
-  if (std::filesystem::exists(Path)) Bytes = ReadFileBytes(Path);
+  if (PathExists(Path)) Bytes = ReadFileBytes(Path);
   Index();
 }
 

@@ -14,8 +14,8 @@ class TIniFile {
 public:
   using TKeyValues = std::vector<std::pair<std::string, std::string>>;
 
-  // A file that does not exist reads as empty; one that cannot be read throws
-  // TInOutError.
+  // A file that does not exist reads as empty; one that cannot be read, or a
+  // folder, throws TInOutError naming the path.
   explicit TIniFile(std::string path);
   static TIniFile FromText(std::string text, std::string path = "");
 

@@ -1,8 +1,11 @@
 #include "TLineReader.h"
 
 #include "Numbers.h"
+#include "Strings.h"
 #include "TInOutError.h"
 #include "TextLines.h"
+
+#include <algorithm>
 
 namespace {
 constexpr std::size_t ShortLineLength = 255;
@@ -10,13 +13,17 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 }  // namespace
 
 TLineReader::TLineReader(std::string_view bytes, std::string sourceName)
-    : Bytes(bytes), Name(std::move(sourceName)) {}
+    : Bytes(bytes), Name(std::move(sourceName)),
+      TotalLines(int(std::count(bytes.begin(), bytes.end(), '\n')) +
+                 (bytes.empty() || bytes.back() == '\n' ? 0 : 1)) {}
 
 std::string_view TLineReader::LineAt() {
   LastLine = CurrentLine;
-  if (AtEof()) return {};
+  if (AtEof()) FailEndsEarly();
+  const std::string_view line = NextLine(Bytes, Pos);
+  if (Bytes[Pos - 1] != '\n') FailEndsEarly();  // the writer ends every line
   ++CurrentLine;
-  return NextLine(Bytes, Pos);
+  return line;
 }
 
 std::string TLineReader::ReadLine() { return std::string(LineAt()); }
@@ -31,28 +38,27 @@ std::string_view TLineReader::Token() {
     ++Pos;
   }
   LastLine = CurrentLine;
+  if (AtEof()) FailEndsEarly();
   const std::size_t start = Pos;
   while (!AtEof() && !IsSpace(Bytes[Pos])) ++Pos;
   const std::string_view token = Bytes.substr(start, Pos - start);
-  if (!token.empty()) LineAt();  // the rest of the number's line is passed over
+  LineAt();  // the rest of the number's line is passed over
   return token;
 }
 
 int TLineReader::ReadInteger() {
   const std::string_view token = Token();
-  if (token.empty()) return 0;
   int value = 0;
   if (!ParseInteger(token, value))
-    Fail("invalid numeric format: expected a whole number, found \"" + std::string(token) + "\"");
+    Fail("invalid numeric format: expected a whole number, found " + Quoted(token));
   return value;
 }
 
 double TLineReader::ReadReal() {
   const std::string_view token = Token();
-  if (token.empty()) return 0;
   double value = 0;
   if (!ParseReal(token, '.', value))
-    Fail("invalid numeric format: expected an amount, found \"" + std::string(token) + "\"");
+    Fail("invalid numeric format: expected an amount, found " + Quoted(token));
   return value;
 }
 
@@ -60,10 +66,6 @@ void TLineReader::Fail(const std::string& what) const { throw TInOutError(Name, 
 
 std::vector<double> TLineReader::ReadReals(int count) {
   std::vector<double> values;
-  if (AtEof()) {
-    for (int i = 0; i < count; ++i) values.push_back(ReadReal());
-    return values;
-  }
   const std::string_view line = LineAt();
   std::size_t pos = 0;
   for (int i = 1; i <= count; ++i) {
@@ -78,3 +80,5 @@ std::vector<double> TLineReader::ReadReals(int count) {
   }
   return values;
 }
+
+void TLineReader::FailEndsEarly() { Fail("the file ends early"); }

@@ -1,6 +1,8 @@
 // Reads the line-oriented document format: lines end in CR LF or LF, numbers
 // are read the way the original's text files read them, and every failure
-// names the line it happened on.
+// names the line it happened on. Every line read must be there whole: a read
+// past the end, or of a last line cut off before its line end, fails with
+// "the file ends early", so a damaged file never loads as zeros and blanks.
 #pragma once
 
 #include <string>
@@ -17,37 +19,39 @@ public:
 
   bool AtEof() const { return Pos >= Bytes.size(); }
 
-  // One whole line without its line end; past the end of the file, "".
+  // One whole line without its line end.
   std::string ReadLine();
   // As ReadLine, keeping at most the first 255 characters.
   std::string ReadShortLine();
 
   // Number lines: blanks, tabs and line ends before the number are skipped,
   // the number runs to the next blank or line end, and the rest of its line is
-  // skipped. Past the end of the file the value is 0; a token that is not a
-  // number fails with TInOutError.
+  // skipped. A token that is not a number fails with TInOutError.
   int ReadInteger();
   double ReadReal();  // "." as decimal point, exponent notation accepted
 
   // The line the last read took its value from (1-based; 0 before any read).
   int LineNo() const { return LastLine; }
   const std::string& SourceName() const { return Name; }
+  // Lines not read yet, the last one counted even without its line end.
+  int RemainingLines() const { return TotalLines - (CurrentLine - 1); }
 
   [[noreturn]] void Fail(const std::string& what) const;
 
   // Several amounts written on one line: blanks and tabs before each are
   // skipped and the rest of the line is passed over. A line holding fewer
-  // amounts fails with TInOutError; past the end of the file each amount
-  // reads as ReadReal reads one.
+  // amounts fails with TInOutError.
   std::vector<double> ReadReals(int count);
 
 private:
   std::string_view LineAt();  // the rest of the current line, consumed with its end
-  std::string_view Token();   // empty at the end of the file
+  std::string_view Token();
+  [[noreturn]] void FailEndsEarly();
 
   std::string_view Bytes;
   std::string Name;
   std::size_t Pos = 0;
   int CurrentLine = 1;
   int LastLine = 0;
+  int TotalLines = 0;
 };

@@ -76,6 +76,11 @@ TEST_F(Constants, ABrokenConstantNamesTheFileTheKeyAndTheTextFound) {
       {"a thousands comma", WithLine("F7=1520", "F7=1,520"), "F7", "1,520"},
       {"a decimal comma", WithLine("C9=0.22", "C9=0,22"), "C9", "0,22"},
       {"another date separator", WithLine("C4=06/04/2000", "C4=06.04.2000"), "C4", "06.04.2000"},
+      // Dates have the whole dd/mm/yyyy form: nothing is filled in from today.
+      {"a date without its year", WithLine("C4=06/04/2000", "C4=06/04"), "C4", "06/04"},
+      {"a two-digit year", WithLine("C4=06/04/2000", "C4=06/04/00"), "C4", "06/04/00"},
+      {"a one-digit day", WithLine("C4=06/04/2000", "C4=6/04/2000"), "C4", "6/04/2000"},
+      {"a blank inside", WithLine("C4=06/04/2000", "C4=06/ 4/2000"), "C4", "06/ 4/2000"},
       {"no such day", WithLine("E60=17/03/1998", "E60=30/02/1998"), "E60", "30/02/1998"},
       {"a fraction for a whole number", WithLine("E4=365", "E4=365.0"), "E4", "365.0"},
       {"an empty date", WithLine("C21=05/04/1935", "C21="), "C21", ""},
@@ -102,6 +107,19 @@ TEST_F(Constants, ABrokenConstantNamesTheFileTheKeyAndTheTextFound) {
       EXPECT_THAT(e.what(), HasSubstr(*c.Found ? "\"" + std::string(c.Found) + "\"" : "no value"))
           << c.What;
     }
+  }
+}
+
+TEST_F(Constants, AHugeValueIsQuotedShort) {
+  const std::string huge = "0." + std::string(1'000'000, '2') + std::string(1, '\0') + "x";
+  try {
+    TFiscora engine(TIniFile::FromText(WithLine("C9=0.22", "C9=" + huge), "FR2001.INI"));
+    FAIL();
+  } catch (const TSettingsError& e) {
+    EXPECT_EQ(e.Key, "C9");
+    EXPECT_THAT(e.what(), HasSubstr(" C9 "));
+    EXPECT_THAT(e.what(), HasSubstr("\"0." + std::string(58, '2') + "...\""));
+    EXPECT_LT(std::string(e.what()).size(), 300u);
   }
 }
 

@@ -65,8 +65,9 @@ TEST(OwningList, ABadCountOrAListCutShortFailsAndLeavesAUsableList) {
   const Case cases[] = {
       {CrLf({"0", "[Item]"}), 1, 2},               // never written: the old items stay
       {CrLf({"-3"}), 1, 2},
-      {"", 1, 2},                                   // a count past the end reads 0
-      {CrLf({"1000000000"}), 1, 1},                 // no items at all: one blank one
+      {"", 1, 2},                                   // no count line at all
+      {CrLf({"1000000000", "[Item]"}), 1, 2},       // more items than lines: blamed on the count
+      {CrLf({"2", "[Item]", "A", "1", "[Item]"}), 6, 2},  // the file ends inside the second item
       {CrLf({"3", "[Item]", "A", "1", "[Item]", "B", "2"}), 7, 2},
       {CrLf({"2", "[Item]", "A", "x"}), 4, 1},      // a bad amount in an item
   };

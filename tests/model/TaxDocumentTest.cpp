@@ -225,3 +225,158 @@ TEST_F(TaxDocument, ASaveThatFailsLeavesThePreviousFile) {
   EXPECT_EQ(reloaded.PersonalDetails.Surname, "Smith");
   std::filesystem::remove_all(folder);
 }
+
+namespace {
+
+// A saved document with two jobs, whose figures a damaged load must not zero.
+std::string SavedWithJobs() {
+  TTaxDocument doc;
+  TJob& first = doc.Income.Employment.JobList.Current();
+  first.EmployerName = "Acme Ltd";
+  first.TaxablePay = 21345.67;
+  first.TaxDeducted = 4120.50;
+  TJob& second = doc.Income.Employment.JobList.Add();
+  second.EmployerName = "Bolt plc";
+  second.TaxablePay = 1500;
+  doc.OtherInformation.SpareAmount = 1234.56;
+  return Saved(doc);
+}
+
+int LinesIn(const std::string& bytes) { return int(std::count(bytes.begin(), bytes.end(), '\n')); }
+
+// The load's error; fails the test when the bytes load.
+TInOutError LoadError(const std::string& bytes) {
+  TTaxDocument doc;
+  try {
+    LoadBytes(doc, bytes);
+  } catch (const TInOutError& e) {
+    return e;
+  }
+  ADD_FAILURE() << "loaded";
+  return TInOutError("", 0, "");
+}
+
+}  // namespace
+
+TEST_F(TaxDocument, AFileCutShortNearItsEndFailsNamingWhereItEnds) {
+  const std::string full = SavedWithJobs();
+  const std::size_t run = full.rfind("\r\n\r\n\r\n\r\n");
+  const std::size_t lastNumber = full.rfind("1234.56\r\n");
+  ASSERT_NE(run, std::string::npos);
+  ASSERT_NE(lastNumber, std::string::npos);
+  struct Case {
+    const char* What;
+    std::string Bytes;
+  };
+  const Case cases[] = {
+      {"the last line gone", full.substr(0, full.rfind("[Partnership]"))},
+      {"the last line without its line end", full.substr(0, full.size() - 2)},
+      {"half the last line", full.substr(0, full.size() - 8)},
+      {"inside a run of line ends", full.substr(0, run + 4)},
+      {"in the middle of the last number", full.substr(0, lastNumber + 4)},
+      {"in the middle of a line end", full.substr(0, lastNumber + 8)},
+  };
+  for (const auto& c : cases) {
+    const TInOutError e = LoadError(c.Bytes);
+    EXPECT_EQ(e.FileName, "test.tax") << c.What;
+    EXPECT_EQ(e.LineNo, LinesIn(c.Bytes) + 1) << c.What;
+    EXPECT_EQ(e.What, "the file ends early") << c.What;
+  }
+
+  TTaxDocument doc;
+  ASSERT_EQ(LoadBytes(doc, full + "anything after the last line"), "");
+  EXPECT_EQ(doc.OtherInformation.SpareAmount, 1234.56);
+  EXPECT_EQ(Saved(doc), full);
+}
+
+TEST_F(TaxDocument, NoCutAtALineEndLoadsAsSuccess) {
+  const std::string full = SavedWithJobs();
+  for (std::size_t end = full.find('\n'); end + 1 < full.size(); end = full.find('\n', end + 1)) {
+    const std::string cut = full.substr(0, end + 1);
+    EXPECT_GT(LoadError(cut).LineNo, 0) << LinesIn(cut) << " lines";
+  }
+}
+
+TEST_F(TaxDocument, ACountTooLargeForTheFileNamesItsOwnLine) {
+  for (const char* count : {"2147483647", "100000"}) {
+    std::string bytes = Fixture("new-document.tax");
+    const std::string countLine = "[Employment]\r\n1\r\n";
+    bytes.replace(bytes.find(countLine), countLine.size(),
+                  "[Employment]\r\n" + std::string(count) + "\r\n");
+    const TInOutError e = LoadError(bytes);
+    EXPECT_EQ(e.LineNo, 59) << count;
+    EXPECT_NE(e.What.find(count), std::string::npos) << e.What;
+  }
+}
+
+TEST_F(TaxDocument, ANewerVersionIsRefusedNamingIt) {
+  struct Case {
+    std::string Version;
+    std::string Refusal;  // empty: it loads
+  };
+  const Case cases[] = {
+      {"8.0", "test.tax was made by a newer version (8.0) and cannot be opened."},
+      {"99", "test.tax was made by a newer version (99) and cannot be opened."},
+      {"1e300", "test.tax was made by a newer version (1e300) and cannot be opened."},
+      {std::string(100, '9'),
+       "test.tax was made by a newer version (" + std::string(60, '9') +
+           "...) and cannot be opened."},
+      {"7.9", ""},
+      {"7.0", ""},
+  };
+  std::string rest = Fixture("new-document.tax");
+  rest.erase(0, rest.find("\r\n", rest.find("7.0")) + 2);
+  for (const auto& c : cases) {
+    TTaxDocument doc;
+    doc.Income.Employment.JobList.Current().EmployerName = "untouched";
+    EXPECT_EQ(LoadBytes(doc, CrLf({"[Tax Document]", c.Version}) + rest), c.Refusal) << c.Version;
+    if (!c.Refusal.empty()) {
+      EXPECT_EQ(doc.Income.Employment.JobList.Current().EmployerName, "untouched");
+    }
+  }
+}
+
+TEST_F(TaxDocument, MessagesQuoteAtMostSixtyCharactersOfTheFile) {
+  struct Case {
+    const char* What;
+    std::string From, To;
+    int Line;
+    std::string Message;
+  };
+  const std::string huge(1'000'000, '7');
+  const Case cases[] = {
+      {"a huge version line", "\r\n7.0\r\n", "\r\n7." + huge + "x\r\n", 2,
+       "the version \"7." + std::string(58, '7') + "...\" is not a number"},
+      {"a huge number line", "[Employment]\r\n1\r\n", "[Employment]\r\n" + huge + "x\r\n", 59,
+       "invalid numeric format: expected a whole number, found \"" + std::string(60, '7') +
+           "...\""},
+      {"a NUL inside a number", "[Employment]\r\n1\r\n",
+       std::string("[Employment]\r\n1\0x\r\n", 19), 59,
+       "invalid numeric format: expected a whole number, found \"1?x\""},
+      {"a NUL in a date", "  /  /    ", std::string("01/01/\0x", 8), 8,
+       "the date \"01/01/?x\" has a year that is not a number"},
+  };
+  for (const auto& c : cases) {
+    std::string bytes = Fixture("new-document.tax");
+    bytes.replace(bytes.find(c.From), c.From.size(), c.To);
+    const TInOutError e = LoadError(bytes);
+    EXPECT_EQ(e.LineNo, c.Line) << c.What;
+    EXPECT_EQ(e.What, c.Message) << c.What;
+    EXPECT_LT(std::string(e.what()).size(), 200u) << c.What;
+  }
+}
+
+TEST_F(TaxDocument, AFolderIsNoDocument) {
+  const auto folder = std::filesystem::temp_directory_path() / "tax-document-folder.tax";
+  std::filesystem::create_directories(folder);
+  TTaxDocument doc;
+  std::string refusal;
+  try {
+    doc.LoadFromFile(folder.string(), refusal);
+    ADD_FAILURE() << "loaded";
+  } catch (const TInOutError& e) {
+    EXPECT_EQ(e.FileName, folder.string());
+    EXPECT_EQ(e.What, "this is a folder, not a file");
+  }
+  std::filesystem::remove_all(folder);
+}

@@ -169,3 +169,46 @@ TEST(XmlParse, TheReplyTextEndsEveryLineInCrLf) {
   buffer.Clear();
   EXPECT_EQ(buffer.Text(), "");
 }
+
+// Each element's end lies past everything it holds: searched for afresh at
+// every level, a deep nest took minutes.
+TEST(XmlParse, ADeepNestParsesWholeAndQuickly) {
+  constexpr int Depth = 20000;
+  std::string text;
+  for (int i = 0; i < Depth; ++i) text += "<E" + std::to_string(i) + ">";
+  text += "x";
+  for (int i = Depth - 1; i >= 0; --i) text += "</E" + std::to_string(i) + ">";
+
+  TXMLObject reply("reply");
+  reply.LoadFromString(text);
+  const TXMLObject* e = &reply;
+  for (int i = 0; i < Depth; ++i) {
+    ASSERT_EQ(e->Children.Count(), 1) << i;
+    e = &e->Children[0];
+    ASSERT_EQ(e->Name, "E" + std::to_string(i));
+  }
+  EXPECT_EQ(e->Value, "x");
+  EXPECT_EQ(e->Depth(), Depth);
+  EXPECT_EQ(reply.FindByName("e19999"), e);
+
+  // The same nest with every element left open, and with one name throughout.
+  std::string open = text.substr(0, text.find('x'));
+  TXMLObject unclosed("reply");
+  unclosed.LoadFromString(open);
+  EXPECT_NE(unclosed.FindByName("E19999"), nullptr);
+
+  std::string same;
+  for (int i = 0; i < Depth; ++i) same += "<A>";
+  same += "x";
+  for (int i = 0; i < Depth; ++i) same += "</A>";
+  TXMLObject nested("reply");
+  nested.LoadFromString(same);
+  // The first end tag closes the outer A; each inner A runs to the next start.
+  ASSERT_GE(nested.Children.Count(), 2);
+  const TXMLObject& outer = nested.Children[0];
+  EXPECT_EQ(outer.Name, "A");
+  EXPECT_EQ(outer.Children.Count(), Depth / 2);
+  EXPECT_EQ(outer.Children[0].Value, "");
+  EXPECT_EQ(outer.Children[Depth / 2 - 1].Value, " ");
+  EXPECT_EQ(nested.Children[1].Name, "/A");  // a stray end tag after one stepped over
+}

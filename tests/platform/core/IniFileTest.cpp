@@ -1,5 +1,6 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/TIniFile.h"
+#include "platform/core/TInOutError.h"
 
 #include <gtest/gtest.h>
 
@@ -86,3 +87,26 @@ TEST_F(IniFileOnDisk, AMissingFileReadsEmptyAndIsCreatedOnWrite) {
   ini.WriteSection("Recent Files", {{"File1", "/x.tax"}});
   EXPECT_EQ(ReadFileBytes(Path), "[Recent Files]\r\nFile1=/x.tax\r\n");
 }
+
+TEST_F(IniFileOnDisk, AFolderOrAPathThatCannotBeOpenedIsAFileErrorNamingIt) {
+  std::filesystem::create_directory(Path);
+  std::filesystem::create_symlink("loop", Folder / "loop");  // looked at, it never ends
+  struct Case {
+    std::string Path;
+    const char* What;
+  };
+  const Case cases[] = {
+      {Path, "this is a folder, not a file"},
+      {(Folder / "loop" / "FR2001.INI").string(), "cannot open: "},
+  };
+  for (const auto& c : cases) {
+    try {
+      TIniFile ini(c.Path);
+      ADD_FAILURE() << c.Path << ": read";
+    } catch (const TInOutError& e) {
+      EXPECT_EQ(e.FileName, c.Path);
+      EXPECT_TRUE(e.What.starts_with(c.What)) << e.What;
+    }
+  }
+}
+

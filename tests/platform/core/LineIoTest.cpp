@@ -7,14 +7,56 @@
 #include <sstream>
 
 TEST(LineReader, LinesEndInCrLfOrLf) {
-  TLineReader r("one\r\ntwo\nthree");
+  TLineReader r("one\r\ntwo\nthree\r\n");
+  EXPECT_EQ(r.RemainingLines(), 3);
   EXPECT_EQ(r.ReadLine(), "one");
   EXPECT_EQ(r.ReadLine(), "two");
   EXPECT_FALSE(r.AtEof());
   EXPECT_EQ(r.ReadLine(), "three");
   EXPECT_EQ(r.LineNo(), 3);
   EXPECT_TRUE(r.AtEof());
-  EXPECT_EQ(r.ReadLine(), "");  // past the end
+  EXPECT_EQ(r.RemainingLines(), 0);
+}
+
+// Every read needs its whole line: past the end, or on a last line cut off
+// before its line end, it fails naming the line where the file ended.
+TEST(LineReader, AReadThatRunsOutOfFileFailsNamingWhereItEnded) {
+  enum TRead { Line, ShortLine, Integer, Real };
+  struct Case {
+    const char* Bytes;
+    TRead Read;
+    int ReadsBefore;  // lines read whole first
+    int Line;
+  };
+  const Case cases[] = {
+      {"", Line, 0, 1},
+      {"one\r\n", Line, 1, 2},
+      {"one\r\n", ShortLine, 1, 2},
+      {"one\r\ntwo", Line, 1, 2},          // the last line has lost its end
+      {"one\r\ntw\r", Line, 1, 2},
+      {"1\r\n", Integer, 1, 2},
+      {"1\r\n\r\n\r\n  \r\n", Integer, 1, 5},  // blank lines run into the end
+      {"1\r\n150", Real, 1, 2},            // a number cut in the middle
+      {"1\r\n1500.00 ", Real, 1, 2},
+      {"1\r\n\t", Integer, 1, 2},
+  };
+  for (const auto& c : cases) {
+    TLineReader r(c.Bytes, "ann.tax");
+    for (int i = 0; i < c.ReadsBefore; ++i) r.ReadLine();
+    try {
+      switch (c.Read) {
+      case Line: r.ReadLine(); break;
+      case ShortLine: r.ReadShortLine(); break;
+      case Integer: r.ReadInteger(); break;
+      case Real: r.ReadReal(); break;
+      }
+      ADD_FAILURE() << c.Bytes << ": read";
+    } catch (const TInOutError& e) {
+      EXPECT_EQ(e.LineNo, c.Line) << c.Bytes;
+      EXPECT_EQ(e.What, "the file ends early") << c.Bytes;
+      EXPECT_EQ(e.FileName, "ann.tax");
+    }
+  }
 }
 
 TEST(LineReader, ShortLinesKeep255Characters) {
@@ -33,9 +75,7 @@ TEST(LineReader, NumbersAreReadTheOriginalWay) {
   EXPECT_EQ(r.ReadInteger(), -3);
   EXPECT_EQ(r.ReadReal(), 1500.5);
   EXPECT_EQ(r.ReadReal(), 1500);
-  EXPECT_EQ(r.ReadInteger(), 0);  // end of the file
-  EXPECT_EQ(r.ReadReal(), 0);
-  EXPECT_EQ(r.ReadLine(), "");
+  EXPECT_TRUE(r.AtEof());
 }
 
 TEST(LineReader, ANumberLineThatIsNoNumberNamesItsLine) {
@@ -61,6 +101,19 @@ TEST(LineReader, ANumberLineThatIsNoNumberNamesItsLine) {
       EXPECT_NE(std::string(e.what()).find("ann.tax, line " + std::to_string(c.Line)),
                 std::string::npos);
     }
+  }
+}
+
+TEST(LineReader, AHugeNumberLineGivesAShortMessage) {
+  const std::string huge = "1" + std::string(50'000'000, '2') + "x\r\n";
+  TLineReader r(huge, "ann.tax");
+  try {
+    r.ReadInteger();
+    FAIL();
+  } catch (const TInOutError& e) {
+    EXPECT_EQ(e.LineNo, 1);
+    EXPECT_EQ(e.What, "invalid numeric format: expected a whole number, found \"1" +
+                          std::string(59, '2') + "...\"");
   }
 }
 
