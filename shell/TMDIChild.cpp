@@ -7,6 +7,7 @@
 #include "TBusyCursor.h"
 #include "TMainForm.h"
 #include "TPrompts.h"
+#include "platform/qt/DrawnIcon.h"
 #include "platform/qt/QtText.h"
 
 #include <QCloseEvent>
@@ -24,8 +25,10 @@ std::string FolderOf(const std::string& path) {
 }  // namespace
 
 TMDIChild::TMDIChild(TMainForm& main, std::string caption, const TNavigatorFiles& navigator)
-    : Doc(std::make_unique<TTaxDocument>()), ScreenMap(navigator.ScreenMap), Main(main) {
+    : Doc(std::make_unique<TTaxDocument>()), NavigatorWidth(main.NavigatorWidth),
+      ScreenMap(navigator.ScreenMap), Main(main) {
   setAttribute(Qt::WA_DeleteOnClose);
+  setWindowIcon(ProgramIcon());  // also on the menu bar while maximised
   setWindowFlags(Qt::SubWindow | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                  Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
   SetCaption(std::move(caption));

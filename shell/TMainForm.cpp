@@ -1,10 +1,12 @@
 #include "TMainForm.h"
 
 #include "EngineLink.h"
+#include "ErrorText.h"
 #include "THelpViewer.h"
 #include "TMDIChild.h"
 #include "model/Globals.h"
 #include "platform/core/TInOutError.h"
+#include "platform/qt/DrawnIcon.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/THtmlView.h"
 #include "platform/qt/TPrintSession.h"
@@ -34,6 +36,7 @@ TMainForm::TMainForm(TShellFolders folders)
       PrintSession(std::make_unique<TPrintSession>()) {
   setObjectName("MainForm");
   setWindowTitle("Fiscora 2001");
+  setWindowIcon(ProgramIcon());  // its own windows and dialogs take it too
   SetProgramDefaults(Folders.Program);
   SetBlankDates();
 
@@ -131,9 +134,10 @@ TMDIChild* TMainForm::AddDocumentWindow(const std::string& caption) {
   return child;
 }
 
+// A document window fills the work area; its restored size is its own.
 void TMainForm::ShowDocumentWindow(TMDIChild* child) {
   child->SelectFirstScreen();
-  child->show();
+  child->showMaximized();
   Mdi->setActiveSubWindow(child);
   UpdateCommandStates();
 }
