@@ -125,7 +125,7 @@ TMDIChild* TMainForm::AddDocumentWindow(const std::string& caption) {
   try {
     navigator = ReadNavigatorFiles(Folders.Program);
   } catch (const TInOutError& e) {
-    Prompts->Notice(this, QString::fromStdString(e.what()));
+    Prompts->Failure(this, DescribeError(e));
     return nullptr;
   }
   auto* child = new TMDIChild(*this, caption, navigator);
@@ -235,13 +235,17 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 void TMainForm::LoadRecentFiles() {
   try {
     RecentFiles.Load(TIniFile(UserIniPath(Folders)));
+    RecentFilesOnDisk = RecentFiles.Items();
   } catch (const TInOutError&) {
     // An unreadable list starts empty; it is written afresh at exit.
   }
   ShowRecentFiles();
 }
 
+// Only a changed list is written: replacing the file waits for the disk,
+// which would hold up the end of the program for nothing.
 void TMainForm::SaveRecentFiles() {
+  if (RecentFiles.Items() == RecentFilesOnDisk) return;
   try {
     TIniFile ini(UserIniPath(Folders));
     RecentFiles.Save(ini);

@@ -143,4 +143,5 @@ private:
   QAction* RecentEnd = nullptr;  // the separator after the recently-used entries
   std::vector<QAction*> RecentActions;
   std::vector<QAction*> WindowListActions;
+  std::vector<std::string> RecentFilesOnDisk;  // as read at start
 };
