@@ -1,12 +1,20 @@
-// Input/output errors in words for a message box: the file's path as the
-// system spells it, the line, and what went wrong in the document's own text.
+// Errors in words for a message box: input/output errors with the file's
+// path as the system spells it, the line, and what went wrong in the
+// document's own text; and the message of a document that did not open.
 #pragma once
 
 #include <QString>
 
 #include <exception>
+#include <string>
 
 class TInOutError;
 
 QString DescribeError(const TInOutError& error);
 QString DescribeError(const std::exception& error);
+
+// Why a document could not be opened: the file's name and, where the reader
+// stopped at a line, that line; the reader's own words on a second line.
+QString OpenFailure(const std::string& path, const std::exception& error);
+// A file the reader refused as no document it can read.
+QString OpenRefusal(const std::string& path, const std::string& refusal);

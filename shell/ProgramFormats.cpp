@@ -1,15 +1,19 @@
 #include "ProgramFormats.h"
 
-#include <QLocale>
+#include <string_view>
 
 namespace {
 
 constexpr std::size_t SavedFormatLength = 15;
 
+bool IsDateSeparator(char c) {
+  return std::string_view("/.-").find(c) != std::string_view::npos;
+}
+
 // The locale's short date format in our notation: "/" stands for the
 // separator, which is the first character that is no date letter.
-void ReadLocaleDateFormat(TFormatSettings& formats) {
-  const std::string format = QLocale::system().dateFormat(QLocale::ShortFormat).toStdString();
+void ReadLocaleDateFormat(const QLocale& locale, TFormatSettings& formats) {
+  const std::string format = locale.dateFormat(QLocale::ShortFormat).toStdString();
   const std::size_t at = format.find_first_not_of("dMy");
   if (at == std::string::npos) {
     formats.ShortDateFormat = format;
@@ -24,14 +28,15 @@ void ReadLocaleDateFormat(TFormatSettings& formats) {
 
 }  // namespace
 
-TFormatSettings UserFormatSettings() {
+TFormatSettings UserFormatSettings(const QLocale& locale) {
   TFormatSettings formats;
-  ReadLocaleDateFormat(formats);
-  const QString point = QLocale::system().decimalPoint();
+  ReadLocaleDateFormat(locale, formats);
+  const QString point = locale.decimalPoint();
   if (point.size() == 1 && point[0].unicode() < 0x80)
     formats.DecimalSeparator = char(point[0].unicode());
   const QByteArray separator = qgetenv("FISCORA_DATE_SEPARATOR");
   if (separator.size() == 1) formats.DateSeparator = separator[0];
+  if (!IsDateSeparator(formats.DateSeparator)) formats.DateSeparator = '/';
   return formats;
 }
 

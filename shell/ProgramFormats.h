@@ -7,9 +7,13 @@
 
 #include "platform/core/FormatSettings.h"
 
+#include <QLocale>
+
 // The environment variable FISCORA_DATE_SEPARATOR, when set to one
-// character, stands in for the locale's date separator.
-TFormatSettings UserFormatSettings();
+// character, stands in for the locale's date separator. Only "/", "." and
+// "-" are taken; any other separator (the C locale's is a blank) gives "/",
+// so a saved date always reads back as a date.
+TFormatSettings UserFormatSettings(const QLocale& locale = QLocale::system());
 
 class TProgramFormats {
 public:

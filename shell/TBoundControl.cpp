@@ -2,6 +2,7 @@
 
 #include "TfDlgAddInfo.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/TDateField.h"
 #include "platform/qt/TNumericField.h"
 #include "platform/qt/TPictureField.h"
 
@@ -22,6 +23,11 @@ void SetRadio(QRadioButton& radio, bool chosen) {
 }
 
 }  // namespace
+
+bool TBoundControl::Accepted() const {
+  auto* date = qobject_cast<TDateField*>(Input);
+  return !date || date->IsAccepted();
+}
 
 std::string TBoundControl::Text() const {
   std::string text;

@@ -3,6 +3,7 @@
 #include "platform/qt/THtmlView.h"
 
 #include <QFileInfo>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 QString HelpContentsFile(const QString& helpFolder) {
@@ -25,6 +26,8 @@ THelpViewer::THelpViewer(QString helpFolder, QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(View);
   resize(720, 600);
+  for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence("Ctrl+W")})
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void THelpViewer::ShowContents() {

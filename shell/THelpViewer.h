@@ -1,6 +1,7 @@
 // The help pages: HTML files in the folder "help" beside the program, one
 // per help context. Context 1 is the tax guide; a screen's context is its
 // screen id; a context without a page of its own shows the contents page.
+// Esc and Ctrl+W close the window.
 #pragma once
 
 #include <QString>

@@ -1,8 +1,9 @@
 #include "TKelHints.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QCursor>
-#include <QEvent>
+#include <QMouseEvent>
 
 namespace {
 
@@ -13,6 +14,36 @@ QString HintOf(QWidget* widget) {
     if (widget->isWindow()) break;
   }
   return {};
+}
+
+// The item view whose items the widget shows, when it is a view's viewport.
+QAbstractItemView* ItemViewOf(QWidget* widget) {
+  auto* view = qobject_cast<QAbstractItemView*>(widget->parentWidget());
+  return view && view->viewport() == widget ? view : nullptr;
+}
+
+// An item whose text the view cuts has its whole text as its hint.
+QString CutItemText(const QAbstractItemView& view, const QPoint& globalPos) {
+  const QModelIndex index = view.indexAt(view.viewport()->mapFromGlobal(globalPos));
+  if (!index.isValid()) return {};
+  const QRect shown = view.visualRect(index).intersected(view.viewport()->rect());
+  if (view.sizeHintForIndex(index).width() <= shown.width()) return {};
+  return index.data(Qt::DisplayRole).toString();
+}
+
+// Where the mouse was when the event came; some enter events carry no place.
+QPoint PointerPos(const QEvent& event) {
+  if (const auto* pointer = dynamic_cast<const QSinglePointEvent*>(&event))
+    return pointer->globalPosition().toPoint();
+  return QCursor::pos();
+}
+
+QString HintAt(QWidget* widget, const QPoint& globalPos) {
+  if (const QAbstractItemView* view = ItemViewOf(widget)) {
+    const QString cut = CutItemText(*view, globalPos);
+    if (!cut.isEmpty()) return cut;
+  }
+  return HintOf(widget);
 }
 
 }  // namespace
@@ -39,7 +70,11 @@ bool TKelHints::eventFilter(QObject* watched, QEvent* event) {
     return true;  // Qt's own tip never shows
   case QEvent::Enter:
     if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget != HintWindow.get())
-      Rest(widget);
+      Rest(widget, PointerPos(*event));
+    break;
+  case QEvent::MouseMove:  // over an item view, each item has a hint of its own
+    if (auto* widget = qobject_cast<QWidget*>(watched); widget && ItemViewOf(widget))
+      Rest(widget, PointerPos(*event));
     break;
   case QEvent::Leave:
     if (watched == Control) Leave();
@@ -55,16 +90,23 @@ bool TKelHints::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-void TKelHints::Rest(QWidget* control) {
-  if (HintOf(control).isEmpty()) return;
-  if (control == Control) return;
+void TKelHints::Rest(QWidget* control, const QPoint& globalPos) {
+  const QString hint = HintAt(control, globalPos);
+  if (control == Control && hint == RestedHint) return;
+  if (hint.isEmpty()) {
+    if (control == Control) Leave();  // onto an item that shows its whole text
+    return;
+  }
   Control = control;
+  RestedHint = hint;
+  MousePos = globalPos;
   Timing.Rest(Now());
   Update();
 }
 
 void TKelHints::Leave() {
   Control = nullptr;
+  RestedHint.clear();
   Timing.Leave();
   Update();
 }
@@ -73,9 +115,9 @@ void TKelHints::Update() {
   const long now = Now();
   if (Control && Timing.Showing(now)) {
     if (!HintWindow->isVisible()) {
-      const QPoint at = QCursor::pos() + QPoint(0, 20);
+      const QPoint at = MousePos + QPoint(0, 20);
       HintWindow->ActivateHint(QRect(at, QSize(TKelHintWindow::HintWidth, 1)),
-                               ShortHint(HintOf(Control)));
+                               ShortHint(HintAt(Control, MousePos)));
     }
   } else {
     HintWindow->hide();

@@ -1,7 +1,8 @@
 // Puts the program's hint window in place of Qt's tool tips, for the whole
 // application while it lives: a control's hint (the text before any "|")
 // shows after the mouse rests on it and goes after a while, as THintTiming
-// says.
+// says. Over an item view, an item whose text is cut has that whole text as
+// its hint.
 #pragma once
 
 #include "THintTiming.h"
@@ -34,12 +35,14 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  void Rest(QWidget* control);
+  void Rest(QWidget* control, const QPoint& globalPos);
   void Leave();
 
   THintTiming Timing;
   std::unique_ptr<TKelHintWindow> HintWindow;
   QPointer<QWidget> Control;
+  QString RestedHint;
+  QPoint MousePos;
   QElapsedTimer Clock;
   QTimer Timer;
 };

@@ -7,6 +7,7 @@
 #include "TBusyCursor.h"
 #include "TMainForm.h"
 #include "TPrompts.h"
+#include "platform/qt/DrawnIcon.h"
 #include "platform/qt/QtText.h"
 
 #include <QCloseEvent>
@@ -24,8 +25,10 @@ std::string FolderOf(const std::string& path) {
 }  // namespace
 
 TMDIChild::TMDIChild(TMainForm& main, std::string caption, const TNavigatorFiles& navigator)
-    : Doc(std::make_unique<TTaxDocument>()), ScreenMap(navigator.ScreenMap), Main(main) {
+    : Doc(std::make_unique<TTaxDocument>()), NavigatorWidth(main.NavigatorWidth),
+      ScreenMap(navigator.ScreenMap), Main(main) {
   setAttribute(Qt::WA_DeleteOnClose);
+  setWindowIcon(ProgramIcon());  // also on the menu bar while maximised
   setWindowFlags(Qt::SubWindow | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                  Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
   SetCaption(std::move(caption));
@@ -53,12 +56,12 @@ bool TMDIChild::LoadDocument(const std::string& path) {
   QString failure;
   try {
     TBusyCursor busy;
-    if (!Doc->LoadFromFile(path, refusal)) failure = ToQt(refusal);
+    if (!Doc->LoadFromFile(path, refusal)) failure = OpenRefusal(path, refusal);
   } catch (const std::exception& e) {
-    failure = "Fiscora 2001 could not read this document.\n\n" + DescribeError(e);
+    failure = OpenFailure(path, e);
   }
   if (!failure.isEmpty()) {
-    Main.Prompts->Notice(&Main, failure);
+    Main.Prompts->Failure(&Main, failure);
     return false;
   }
   Doc->FileName = path;
@@ -83,7 +86,7 @@ bool TMDIChild::WriteDocument(const std::string& path) {
     FileName = path;
     return true;
   }
-  Main.Prompts->Notice(&Main, failure);
+  Main.Prompts->Failure(&Main, failure);
   return false;
 }
 
@@ -97,9 +100,12 @@ bool TMDIChild::SaveDocument() {
 }
 
 bool TMDIChild::SaveDocumentAs() {
-  const QString chosen =
-      Main.Prompts->SaveFileName(&Main, {"Save tax document file", "Tax documents (*.tax)", "tax",
-                                         Main.DocumentFolder(), "*.tax"});
+  // A saved document is offered under its own name, a new one under none.
+  const QFileInfo own(PathToQt(DocCaption));
+  const QString folder = IsNewDocument() ? Main.DocumentFolder() : own.absolutePath();
+  const QString name = IsNewDocument() ? QString() : own.fileName();
+  const QString chosen = Main.Prompts->SaveFileName(
+      &Main, {"Save tax document file", "Tax documents (*.tax)", "tax", folder, name});
   if (chosen.isEmpty() || !Main.MayOverwrite(chosen)) return false;
   const std::string path = PathFromQt(chosen);
   StoreCurrentPage();

@@ -64,13 +64,10 @@ void TMDIChild::BuildWindow() {
   Tree = new QTreeWidget(navigatorPane);
   Tree->setObjectName("TreeView1");
   Tree->setHeaderHidden(true);
-  Tree->setRootIsDecorated(false);
+  Tree->setRootIsDecorated(true);
   Tree->setIndentation(19);
   Tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Tree->setMouseTracking(true);
-  // No expand buttons and no lines: a double click opens a section, and the
-  // node's picture shows whether it is open.
-  Tree->setStyleSheet("QTreeView::branch { image: none; border-image: none; }");
+  Tree->setMouseTracking(true);  // the hint of a cut caption follows the mouse
   navigatorLayout->addWidget(Tree);
 
   auto* pageSide = new QWidget(Splitter);
@@ -97,6 +94,8 @@ void TMDIChild::BuildWindow() {
   PagePanel->setFrameShape(QFrame::NoFrame);
   pageLayout->addWidget(PagePanel);
 
+  // A wider window widens the page, never the navigator.
+  Splitter->setStretchFactor(0, 0);
   Splitter->setStretchFactor(1, 1);
   Splitter->setSizes({NavigatorWidth, 600});
   auto* layout = new QVBoxLayout(body);
@@ -110,6 +109,9 @@ void TMDIChild::BuildWindow() {
   connect(Tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* n) { ShowNodeImage(n); });
   connect(Tree, &QTreeWidget::itemCollapsed, this,
           [this](QTreeWidgetItem* n) { ShowNodeImage(n); });
+  connect(Splitter, &QSplitter::splitterMoved, this, [this](int position) {
+    if (position > 0) Main.NavigatorWidth = position;  // for the next window of the run
+  });
   connect(UpButton, &QToolButton::clicked, this, [this] { GoUp(); });
   connect(PrevButton, &QToolButton::clicked, this, [this] { GoPrevious(); });
   connect(NextButton, &QToolButton::clicked, this, [this] { GoNext(); });

@@ -1,10 +1,12 @@
 #include "TMainForm.h"
 
 #include "EngineLink.h"
+#include "ErrorText.h"
 #include "THelpViewer.h"
 #include "TMDIChild.h"
 #include "model/Globals.h"
 #include "platform/core/TInOutError.h"
+#include "platform/qt/DrawnIcon.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/THtmlView.h"
 #include "platform/qt/TPrintSession.h"
@@ -34,6 +36,7 @@ TMainForm::TMainForm(TShellFolders folders)
       PrintSession(std::make_unique<TPrintSession>()) {
   setObjectName("MainForm");
   setWindowTitle("Fiscora 2001");
+  setWindowIcon(ProgramIcon());  // its own windows and dialogs take it too
   SetProgramDefaults(Folders.Program);
   SetBlankDates();
 
@@ -122,7 +125,7 @@ TMDIChild* TMainForm::AddDocumentWindow(const std::string& caption) {
   try {
     navigator = ReadNavigatorFiles(Folders.Program);
   } catch (const TInOutError& e) {
-    Prompts->Notice(this, QString::fromStdString(e.what()));
+    Prompts->Failure(this, DescribeError(e));
     return nullptr;
   }
   auto* child = new TMDIChild(*this, caption, navigator);
@@ -131,9 +134,10 @@ TMDIChild* TMainForm::AddDocumentWindow(const std::string& caption) {
   return child;
 }
 
+// A document window fills the work area; its restored size is its own.
 void TMainForm::ShowDocumentWindow(TMDIChild* child) {
   child->SelectFirstScreen();
-  child->show();
+  child->showMaximized();
   Mdi->setActiveSubWindow(child);
   UpdateCommandStates();
 }
@@ -231,13 +235,17 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 void TMainForm::LoadRecentFiles() {
   try {
     RecentFiles.Load(TIniFile(UserIniPath(Folders)));
+    RecentFilesOnDisk = RecentFiles.Items();
   } catch (const TInOutError&) {
     // An unreadable list starts empty; it is written afresh at exit.
   }
   ShowRecentFiles();
 }
 
+// Only a changed list is written: replacing the file waits for the disk,
+// which would hold up the end of the program for nothing.
 void TMainForm::SaveRecentFiles() {
+  if (RecentFiles.Items() == RecentFilesOnDisk) return;
   try {
     TIniFile ini(UserIniPath(Folders));
     RecentFiles.Save(ini);

@@ -72,6 +72,8 @@ public:
 
   const TShellFolders Folders;
   std::string LastFolder;
+  // A new document window's navigator width: 200, or the last the user dragged.
+  int NavigatorWidth = 200;
   TRecentFiles RecentFiles;
   TPageFactory PageFactory;
   std::unique_ptr<TPrompts> Prompts;
@@ -141,4 +143,5 @@ private:
   QAction* RecentEnd = nullptr;  // the separator after the recently-used entries
   std::vector<QAction*> RecentActions;
   std::vector<QAction*> WindowListActions;
+  std::vector<std::string> RecentFilesOnDisk;  // as read at start
 };

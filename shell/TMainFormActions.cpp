@@ -5,6 +5,7 @@
 #include "TAboutBox.h"
 #include "THelpViewer.h"
 #include "TMDIChild.h"
+#include "ToolGlyphs.h"
 #include "model/Globals.h"
 #include "platform/qt/EditCommands.h"
 #include "platform/qt/QtText.h"
@@ -15,7 +16,6 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -129,32 +129,27 @@ void TMainForm::CreateToolBar() {
   struct TButton {
     QAction* Action;
     const char* Name;
-    const char* ThemeImage;  // the desktop's own picture, where it has one
-    QStyle::StandardPixmap Image;
+    const char* ThemeImage;  // the standard name of the desktop's own picture; "" for none
+    TToolGlyph Glyph;
     const char* Hint;
   };
   const TButton buttons[] = {
-      {actFileNew, "vrFileNew", "document-new", QStyle::SP_FileIcon,
+      {actFileNew, "vrFileNew", "document-new", TToolGlyph::New,
        "Click here to create a new tax document"},
-      {actFileOpen, "vrFileOpen", "document-open", QStyle::SP_DialogOpenButton,
+      {actFileOpen, "vrFileOpen", "document-open", TToolGlyph::Open,
        "Click here to open an existing tax document"},
-      {actFileSave, "vrFileSave", "document-save", QStyle::SP_DialogSaveButton,
+      {actFileSave, "vrFileSave", "document-save", TToolGlyph::Save,
        "Click here to save the current tax document"},
-      {actFilePrint, "vrFilePrint", "document-print", QStyle::SP_FileDialogDetailedView,
+      {actFilePrint, "vrFilePrint", "document-print", TToolGlyph::Print,
        "Click here to print the current form(s)"},
       {nullptr, "", "", {}, ""},
-      {actEditCut, "vrEditCut", "edit-cut", QStyle::SP_DialogDiscardButton, "Cut to clipboard"},
-      {actEditCopy, "vrEditCopy", "edit-copy", QStyle::SP_FileDialogContentsView,
-       "Copy to clipboard"},
-      {actEditPaste, "vrEditPaste", "edit-paste", QStyle::SP_DialogApplyButton,
-       "Paste from clipboard"},
-      {actNavigator, "vrNavigator", "view-list-tree", QStyle::SP_FileDialogListView,
-       "Toggle navigator on/off"},
+      {actEditCut, "vrEditCut", "edit-cut", TToolGlyph::Cut, "Cut to clipboard"},
+      {actEditCopy, "vrEditCopy", "edit-copy", TToolGlyph::Copy, "Copy to clipboard"},
+      {actEditPaste, "vrEditPaste", "edit-paste", TToolGlyph::Paste, "Paste from clipboard"},
+      {actNavigator, "vrNavigator", "", TToolGlyph::Navigator, "Toggle navigator on/off"},
       {nullptr, "", "", {}, ""},
-      {actHelpContents, "vrHelp", "help-contents", QStyle::SP_DialogHelpButton,
-       "Click here for help"},
-      {actTaxGuide, "vrTaxGuide", "help-about", QStyle::SP_MessageBoxInformation,
-       "Click here for the tax guide"},
+      {actHelpContents, "vrHelp", "help-contents", TToolGlyph::Help, "Click here for help"},
+      {actTaxGuide, "vrTaxGuide", "", TToolGlyph::TaxGuide, "Click here for the tax guide"},
   };
   QToolBar* bar = addToolBar("Toolbar");
   bar->setObjectName("ToolBar1");
@@ -165,7 +160,7 @@ void TMainForm::CreateToolBar() {
       continue;
     }
     // The button takes its picture, hint and enabled state from its command.
-    b.Action->setIcon(QIcon::fromTheme(b.ThemeImage, style()->standardIcon(b.Image)));
+    b.Action->setIcon(ToolIcon(b.ThemeImage, b.Glyph));
     b.Action->setToolTip(b.Hint);
     b.Action->setStatusTip(b.Hint);
     auto* button = new QToolButton(bar);

@@ -7,6 +7,7 @@
 #include "THelpViewer.h"
 #include "TMDIChild.h"
 #include "platform/core/AtomicFile.h"
+#include "platform/core/Cp1252.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/THtmlView.h"
 #include "platform/qt/TPrintSession.h"
@@ -16,6 +17,15 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QProcess>
+#include <QStatusBar>
+
+#include <sstream>
+
+namespace {
+
+constexpr int ExportMessageMs = 10000;
+
+}  // namespace
 
 bool TMainForm::MayOverwrite(const QString& path) {
   if (!QFileInfo::exists(path)) return true;
@@ -30,11 +40,17 @@ void TMainForm::ExportToAscii() {
       this, {"Export to ASCII", "ASCII Text File (*.txt)", "txt", DocumentFolder(), ""});
   if (chosen.isEmpty() || !MayOverwrite(chosen)) return;
   child->StoreCurrentPage();  // the export shows what the page holds now
+  // The report is Windows-1252 like the document; the export is for reading
+  // in any editor, so it is written as UTF-8.
+  std::ostringstream report;
+  child->Doc->Report(report);
   try {
-    SaveAtomically(PathFromQt(chosen), [&](std::ostream& out) { child->Doc->Report(out); });
+    WriteFileAtomically(PathFromQt(chosen), Cp1252ToUtf8(report.view()));
   } catch (const std::exception& e) {
-    Prompts->Notice(this, "The export was not written.\n\n" + DescribeError(e));
+    Prompts->Failure(this, "The export was not written.\n\n" + DescribeError(e));
+    return;
   }
+  statusBar()->showMessage("The export was written to " + chosen, ExportMessageMs);
 }
 
 // No shell and no arguments: the filing program asks for its document itself.

@@ -38,6 +38,11 @@ void TDialogPrompts::Notice(QWidget* parent, const QString& text) {
   box.exec();
 }
 
+void TDialogPrompts::Failure(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Critical, BoxTitle, text, QMessageBox::Ok, parent);
+  box.exec();
+}
+
 QString TDialogPrompts::OpenFileName(QWidget* parent, const TFileQuestion& question) {
   return AskFileName(parent, question, QFileDialog::AcceptOpen);
 }

@@ -25,6 +25,8 @@ public:
   // the box is Cancel, or No without a Cancel button.
   virtual TAnswer Ask(QWidget* parent, const QString& text, bool withCancel) = 0;
   virtual void Notice(QWidget* parent, const QString& text) = 0;
+  // Something failed: the box shows the critical icon.
+  virtual void Failure(QWidget* parent, const QString& text) = 0;
   // "" when the user cancels. Saving never asks about overwriting: the
   // caller asks in its own words.
   virtual QString OpenFileName(QWidget* parent, const TFileQuestion& question) = 0;
@@ -37,6 +39,7 @@ class TDialogPrompts : public TPrompts {
 public:
   TAnswer Ask(QWidget* parent, const QString& text, bool withCancel) override;
   void Notice(QWidget* parent, const QString& text) override;
+  void Failure(QWidget* parent, const QString& text) override;
   QString OpenFileName(QWidget* parent, const TFileQuestion& question) override;
   QString SaveFileName(QWidget* parent, const TFileQuestion& question) override;
   int Exec(QDialog& dialog) override;

@@ -198,6 +198,8 @@ QGridLayout& TfEntryForm::Section(const char* group) {
   grid->setVerticalSpacing(6);
   grid->setColumnMinimumWidth(0, CaptionWidth);
   grid->setColumnStretch(3, 1);
+  // A page taller than its controls leaves the room below them, not between.
+  box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   AddWide(box);
   CurrentSection = grid;
   CurrentGroup = group;
@@ -332,7 +334,11 @@ void TfEntryForm::AddControl(const TBindingInfo& info, TTable& table) {
 void TfEntryForm::Watch(QWidget* input) {
   UseControlsMenu(input);
   if (auto* edit = qobject_cast<QLineEdit*>(input)) {
-    connect(edit, &QLineEdit::textEdited, this, &TfEntryForm::DoChange);
+    // A date field's refused text leaves the document as it was.
+    if (auto* date = qobject_cast<TDateField*>(edit))
+      connect(date, &TDateField::DateEdited, this, &TfEntryForm::DoChange);
+    else
+      connect(edit, &QLineEdit::textEdited, this, &TfEntryForm::DoChange);
     connect(edit, &QLineEdit::selectionChanged, this, [this] { Host.UpdateCommandStates(); });
     edit->installEventFilter(this);
   } else if (auto* memo = qobject_cast<QPlainTextEdit*>(input)) {

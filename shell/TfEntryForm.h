@@ -196,6 +196,7 @@ public:
     for (const TBinding<R>& b : Bindings) {
       if (b.Kind == TKind::AddInfo) continue;
       const TBoundControl& control = *Page.Control(b.Control);
+      if (!control.Accepted()) continue;
       std::visit([&](auto field) { Take(control, record.*field); }, b.Field);
     }
   }

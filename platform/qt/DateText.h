@@ -16,6 +16,9 @@ int WidenYear(int twoDigitYear, int epoch);
 
 // "" when nothing was typed; a whole date as "dd/mm/yyyy" with a two-digit
 // year widened from the epoch; anything else (unfinished, or no such day) as
-// shown, for the review to judge. Every text it returns reads back as a date
-// text of the document file.
+// shown.
 std::string CompleteDateText(std::string_view shown, int epoch);
+
+// True for the blank picture and for a real calendar date: the only texts a
+// date field hands to the model.
+bool IsAcceptedDate(std::string_view shown, int epoch);

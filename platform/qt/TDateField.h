@@ -3,6 +3,11 @@
 // in mini-calculators, both on leaving the field and whenever the text is
 // read, so a page stored while the field still has the focus stores the
 // whole year.
+//
+// Only the blank picture or a real calendar date is accepted. A field left
+// holding anything else is marked with a red frame and the hint "Not a valid
+// date"; its owner keeps the model's value. The mark goes with the next
+// accepted text.
 #pragma once
 
 #include "DateText.h"
@@ -15,10 +20,20 @@ public:
 
   std::string Text() const override;
   int Epoch() const { return DateEpoch; }
+  bool IsAccepted() const;
+  bool IsMarked() const { return Marked; }
+
+signals:
+  // The user's edit left the field blank or holding a real date.
+  void DateEdited();
 
 protected:
   void focusOutEvent(QFocusEvent* event) override;
 
 private:
+  void Mark(bool refused);
+
   int DateEpoch;
+  bool Marked = false;
+  QString OwnHint;  // shown again once the mark goes
 };

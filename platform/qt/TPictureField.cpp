@@ -58,3 +58,15 @@ std::string TPictureField::Text() const {
 void TPictureField::SetText(std::string_view text) {
   setText(ToQt(text));
 }
+
+// The mask keeps the cursor where it was or puts it where the click fell,
+// and digits typed past the last blank would go nowhere.
+void TPictureField::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  if (Text().empty()) setCursorPosition(0);
+}
+
+void TPictureField::mousePressEvent(QMouseEvent* event) {
+  QLineEdit::mousePressEvent(event);
+  if (Text().empty()) setCursorPosition(0);
+}

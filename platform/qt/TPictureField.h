@@ -2,7 +2,9 @@
 // character allows ("9" a digit, "X" any character, "!" any character in
 // upper case, "L" a letter); every other picture character stands in the
 // text as it is. Text comes and goes as Windows-1252 bytes, blanks included.
-// Only the user's edits send textEdited.
+// Only the user's edits send textEdited. An empty field is typed from its
+// first position however it got the focus and wherever it was clicked; one
+// holding text keeps the click's position.
 #pragma once
 
 #include <QLineEdit>
@@ -23,6 +25,8 @@ public:
 
 protected:
   std::string Shown() const;
+  void focusInEvent(QFocusEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
 private:
   std::string Picture;

@@ -122,7 +122,11 @@ public:
       if (column.MaxLength > 0) editor->setMaxLength(column.MaxLength);
     }
     editor->setFrame(false);
-    connect(editor, &QLineEdit::textEdited, &Grid, &TTableGrid::CellEdited);
+    // A date cell's refused text leaves the rows as they were, here and below.
+    if (auto* date = qobject_cast<TDateField*>(editor))
+      connect(date, &TDateField::DateEdited, &Grid, &TTableGrid::CellEdited);
+    else
+      connect(editor, &QLineEdit::textEdited, &Grid, &TTableGrid::CellEdited);
     Grid.Editor = editor;
     return editor;
   }
@@ -140,6 +144,7 @@ public:
 
   void setModelData(QWidget* editor, QAbstractItemModel* model,
                     const QModelIndex& index) const override {
+    if (auto* date = qobject_cast<TDateField*>(editor); date && !date->IsAccepted()) return;
     if (auto* number = qobject_cast<TNumericField*>(editor))
       model->setData(index, number->Value(), Qt::EditRole);
     else if (auto* picture = qobject_cast<TPictureField*>(editor))

@@ -6,6 +6,8 @@
 #include "pages/personal/TfPersonalDetails.h"
 #include "pages/personal/TfTaxDetails.h"
 #include "platform/qt/TDateField.h"
+#include "platform/core/AtomicFile.h"
+#include "shell/ProgramFormats.h"
 #include "shell/TKelButton.h"
 
 #include <QCheckBox>
@@ -170,6 +172,49 @@ TEST_F(PersonalPages, DatesTypedWithTwoDigitYearsAreStoredWithWholeYears) {
   }
 }
 
+TEST_F(PersonalPages, AnEmptyDateClickedAtItsRightEndTakesTheDigitsTyped) {
+  auto page = Open<TfPersonalDetails>();
+  auto* birth = page->findChild<TDateField*>("ovcpfDateOfBirth");
+  QTest::mouseClick(birth, Qt::LeftButton, {}, QPoint(birth->width() - 3, birth->height() / 2));
+  QTest::keyClicks(birth, "12052000");
+  page->SavePage();
+  EXPECT_EQ(Details().DateOfBirth, "12/05/2000");
+}
+
+// No such day is ever stored: the field is marked when left, and the model
+// keeps the date it had. Typing from a blank field marks the document
+// modified only when a keystroke makes a real date.
+TEST_F(PersonalPages, AnImpossibleDateIsRefusedAndTheModelKeepsItsDate) {
+  const struct {
+    const char* Typed;
+    bool Refused;
+    const char* Stored;
+    bool Modified;
+  } cases[] = {
+      {"31022001", true, "01/01/1950", false},
+      {"29022001", true, "01/01/1950", true},  // "29/02/20" on the way is 29/02/1920, a real day
+      {"00012000", true, "01/01/1950", false},
+      {"99999999", true, "01/01/1950", false},
+      {"29022000", false, "29/02/2000", true},
+  };
+  for (const auto& c : cases) {
+    Details().DateOfBirth = "01/01/1950";
+    Doc.Modified = false;
+    auto page = Open<TfPersonalDetails>();
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    auto* birth = page->findChild<TDateField*>("ovcpfDateOfBirth");
+    birth->setFocus();
+    birth->selectAll();
+    QTest::keyClicks(birth, c.Typed);
+    page->findChild<QLineEdit*>("edSurname")->setFocus();
+    EXPECT_EQ(birth->IsMarked(), c.Refused) << c.Typed;
+    page->SavePage();
+    EXPECT_EQ(Details().DateOfBirth, c.Stored) << c.Typed;
+    EXPECT_EQ(Doc.Modified, c.Modified) << c.Typed;
+  }
+}
+
 TEST_F(PersonalPages, EmptyNamesMakeAFullNameOfOneBlank) {
   Details().FullName = "Old Name";
   auto page = Open<TfPersonalDetails>();
@@ -261,16 +306,24 @@ TEST_F(PersonalPages, TheReturnsAdditionalInformationChangesOnlyOnOK) {
 }
 
 // A user opens a return, types on both pages, saves, and finds it all again.
-class PersonalPagesInTheProgram : public ShellTest {};
-
-TEST_F(PersonalPagesInTheProgram, WhatIsTypedIsThereAfterSavingAndOpeningAgain) {
-  const std::string path = WriteDocument("typed.tax");
-  {
+class PersonalPagesInTheProgram : public ShellTest {
+protected:
+  // The program with its pages, the document open on its personal details.
+  TMDIChild& OpenOnPersonalDetails(const std::string& path) {
     TMainForm& main = NewMainForm();
     RegisterPageMakers(main.PageFactory);
     main.OpenDocument(path);
     TMDIChild& child = *main.ActiveDocumentWindow();
     child.SelectPosition(2);
+    return child;
+  }
+};
+
+TEST_F(PersonalPagesInTheProgram, WhatIsTypedIsThereAfterSavingAndOpeningAgain) {
+  const std::string path = WriteDocument("typed.tax");
+  {
+    TMDIChild& child = OpenOnPersonalDetails(path);
+    TMainForm& main = *Main;
     ASSERT_EQ(child.CurrentPage->objectName(), "TfPersonalDetails");
     EXPECT_FALSE(main.actFileSave->isEnabled());
     QWidget& personal = *child.CurrentPage;
@@ -291,10 +344,8 @@ TEST_F(PersonalPagesInTheProgram, WhatIsTypedIsThereAfterSavingAndOpeningAgain) 
     EXPECT_FALSE(child.Modified);
     CloseMainForm();
   }
-  TMainForm& main = NewMainForm();
-  RegisterPageMakers(main.PageFactory);
-  main.OpenDocument(path);
-  TMDIChild& child = *main.ActiveDocumentWindow();
+  TMDIChild& child = OpenOnPersonalDetails(path);
+  EXPECT_EQ(child.CurrentPage->findChild<QLineEdit*>("edSurname")->text(), "Jones");
   const TPersonalDetails& d = child.Doc->PersonalDetails;
   EXPECT_EQ(d.Surname, "Jones");
   EXPECT_EQ(d.DateOfBirth, "12/05/1945");
@@ -302,6 +353,17 @@ TEST_F(PersonalPagesInTheProgram, WhatIsTypedIsThereAfterSavingAndOpeningAgain) 
   EXPECT_EQ(d.NINumber, "AB123456C");
   EXPECT_EQ(child.Doc->Allowances.Married.MarriageDate, "14/02/2001");
   EXPECT_EQ(child.Doc->OtherInformation.OtherMatters.CollectThroughCode, 1);
-  child.SelectPosition(2);
-  EXPECT_EQ(child.CurrentPage->findChild<QLineEdit*>("edSurname")->text(), "Jones");
+}
+
+// Started where no locale is set, the system's date separator is a blank; the
+// program takes "/" instead, so a saved date reads back as a date.
+TEST_F(PersonalPagesInTheProgram, UnderTheCLocaleADateIsSavedWithASlash) {
+  TFormatSettingsScope restore;
+  TProgramFormats formats(UserFormatSettings(QLocale::c()));
+  formats.UseUserDateSeparator();
+  const std::string path = WriteDocument("c-locale.tax");
+  TMDIChild& child = OpenOnPersonalDetails(path);
+  Type(*child.CurrentPage, "ovcpfDateOfBirth", "12052000");
+  Main->actFileSave->trigger();
+  EXPECT_NE(ReadFileBytes(path).find("\r\n12/05/2000\r\n"), std::string::npos);
 }

@@ -5,6 +5,7 @@
 #include "shell/THelpViewer.h"
 
 #include <QAction>
+#include <QTest>
 
 namespace {
 
@@ -28,6 +29,16 @@ TEST_F(StartPageAndHelp, HelpShowsAPagePerContextAndOtherwiseTheContents) {
   EXPECT_EQ(main.Help->ShownFile(), help + "taxguide.html");
   main.actContextHelp->trigger();  // no document window: the contents
   EXPECT_EQ(main.Help->ShownFile(), help + "contents.html");
+}
+
+TEST_F(StartPageAndHelp, EscapeAndCtrlWCloseTheHelpWindow) {
+  TMainForm& main = NewMainForm();
+  for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence("Ctrl+W")}) {
+    main.actHelpContents->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.Help));
+    QTest::keySequence(main.Help, keys);
+    EXPECT_FALSE(main.Help->isVisible()) << keys.toString().toStdString();
+  }
 }
 
 // Every hot-spot text in a link's target acts.

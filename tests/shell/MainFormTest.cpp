@@ -1,15 +1,22 @@
 #include "ShellTest.h"
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/Cp1252.h"
+#include "platform/core/TInOutError.h"
 #include "platform/core/TIniFile.h"
+#include "shell/THelpViewer.h"
 #include "shell/TRecentFiles.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QToolButton>
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -109,6 +116,34 @@ TEST_F(MainForm, CommandsAreEnabledByTheWindowsOpen) {
   EXPECT_FALSE(main.actFilePrint->isEnabled());
 }
 
+namespace {
+
+// A picture drawn only in greys reads as a disabled command.
+bool InColour(const QIcon& icon) {
+  const QImage image = icon.pixmap(24, 24).toImage();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      if (pixel.alpha() > 128 && pixel.hsvSaturation() > 60) return true;
+    }
+  return false;
+}
+
+}  // namespace
+
+TEST_F(MainForm, EveryToolbarCommandHasAPictureInColourAndTheWindowsAnIcon) {
+  TMainForm& main = NewMainForm();
+  int buttons = 0;
+  for (const QToolButton* button : main.findChildren<QToolButton*>(QRegularExpression("^vr"))) {
+    ++buttons;
+    EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+    EXPECT_TRUE(InColour(button->icon())) << button->objectName().toStdString();
+  }
+  EXPECT_GT(buttons, 0);
+  EXPECT_FALSE(main.windowIcon().isNull());
+  EXPECT_FALSE(main.Help->windowIcon().isNull());
+}
+
 TEST_F(MainForm, CutAndCopyFollowTheFocusedSelection) {
   TMainForm& main = NewMainForm();
   main.FileNew();
@@ -197,8 +232,8 @@ TEST_F(MainForm, ACancelledOrFailedSaveOnClosingKeepsTheWindowAndItsChanges) {
   ASSERT_EQ(main.DocumentWindows().size(), 1u);
   EXPECT_TRUE(main.ActiveDocumentWindow()->Modified);
   EXPECT_EQ(main.ActiveDocumentWindow()->Caption(), "NewTaxDocument1");
-  ASSERT_EQ(Prompts->Notices.size(), 1u);
-  EXPECT_TRUE(Prompts->Notices[0].startsWith("The document was not saved"));
+  ASSERT_EQ(Prompts->Failures.size(), 1u);
+  EXPECT_TRUE(Prompts->Failures[0].startsWith("The document was not saved"));
 }
 
 TEST_F(MainForm, SaveAsAsksBeforeOverwritingAndMovesTheCaptionOnlyAfterWriting) {
@@ -211,6 +246,10 @@ TEST_F(MainForm, SaveAsAsksBeforeOverwritingAndMovesTheCaptionOnlyAfterWriting) 
   Prompts->FileNames = {QString::fromStdString(existing)};
   Prompts->Answers = {TAnswer::No};
   EXPECT_FALSE(child->SaveDocumentAs());
+  // A new document is offered under no name, in the documents folder.
+  EXPECT_EQ(Prompts->FileQuestions.back().FileName, "");
+  EXPECT_EQ(Prompts->FileQuestions.back().Folder, main.DocumentFolder());
+  EXPECT_EQ(Prompts->FileQuestions.back().Filter, "Tax documents (*.tax)");
   EXPECT_EQ(Prompts->Questions, std::vector<QString>{"File exists.  Do you want to overwrite it?"});
   EXPECT_EQ(child->Caption(), "NewTaxDocument1");
   TTaxDocument onDisk;
@@ -226,34 +265,64 @@ TEST_F(MainForm, SaveAsAsksBeforeOverwritingAndMovesTheCaptionOnlyAfterWriting) 
   EXPECT_EQ(main.LastFolder, Temp.path().toStdString());
   ASSERT_TRUE(onDisk.LoadFromFile(existing, refusal));
   EXPECT_EQ(onDisk.PersonalDetails.Surname, "New");
+
+  // A saved document is offered under its own name, in its own folder.
+  EXPECT_FALSE(child->SaveDocumentAs());
+  EXPECT_EQ(Prompts->FileQuestions.back().FileName, "old.tax");
+  EXPECT_EQ(Prompts->FileQuestions.back().Folder, Temp.path());
 }
 
-TEST_F(MainForm, ARefusedOrBrokenFileClosesItsWindowAndLeavesNoTrace) {
-  struct Case {
-    std::string Bytes;
-    QString Message;
+namespace {
+
+// What the reader says of a file, as the user is told it: the file's name,
+// the line where the reader stopped, and its own words on a second line.
+std::string ExpectedFailure(const std::string& bytes) {
+  TTaxDocument doc;
+  std::string refusal;
+  try {
+    if (!doc.Load(std::string_view(bytes), refusal, "broken.tax"))
+      return "The file broken.tax could not be opened.\n" + refusal;
+  } catch (const TInOutError& e) {
+    EXPECT_GT(e.LineNo, 0) << bytes;
+    std::string detail = e.What;
+    detail[0] = char(std::toupper(static_cast<unsigned char>(detail[0])));
+    return "The file broken.tax could not be opened: it ends early or is damaged at line " +
+           std::to_string(e.LineNo) + ".\n" + detail;
+  }
+  ADD_FAILURE() << "the reader took " << bytes;
+  return "";
+}
+
+}  // namespace
+
+TEST_F(MainForm, ARefusedOrBrokenFileIsNamedClosesItsWindowAndLeavesNoTrace) {
+  TTaxDocument whole;
+  whole.PersonalDetails.Surname = "Jones";
+  const std::string saved = whole.SaveToBytes();
+  const std::string truncated = saved.substr(0, saved.find("Jones"));
+  const std::string cases[] = {
+      "[tax document]\r\n7.0\r\n",   // not a document at all
+      "[Tax Document]\r\n5.0\r\n",   // too old
+      "[Tax Document]\r\nseven\r\n",  // a bad value
+      truncated,                       // ends early
   };
-  const Case cases[] = {
-      {"[tax document]\r\n7.0\r\n", "This file is not a valid Fiscora 2001 or 2000 file"},
-      {"[Tax Document]\r\n5.0\r\n",
-       "Cannot read - this file was created with version 5.0 of Fiscora"},
-      {"[Tax Document]\r\nseven\r\n", "Fiscora 2001 could not read this document."},
-  };
-  for (const Case& c : cases) {
+  for (const std::string& bytes : cases) {
     TMainForm& main = NewMainForm();
     const std::string path = TempPath("broken.tax");
-    WriteFileAtomically(path, c.Bytes);
+    WriteFileAtomically(path, bytes);
     main.OpenDocument(path);
-    EXPECT_TRUE(main.DocumentWindows().empty()) << c.Bytes;
+    EXPECT_TRUE(main.DocumentWindows().empty()) << bytes;
     EXPECT_TRUE(main.StartPageVisible());
-    ASSERT_EQ(Prompts->Notices.size(), 1u);
-    EXPECT_TRUE(Prompts->Notices[0].startsWith(c.Message)) << Prompts->Notices[0].toStdString();
+    ASSERT_EQ(Prompts->Failures.size(), 1u);
+    EXPECT_EQ(Prompts->Failures[0].toStdString(), ExpectedFailure(bytes));
     EXPECT_TRUE(main.RecentFiles.Items().empty());
-    EXPECT_EQ(ReadFileBytes(path), c.Bytes);
+    EXPECT_EQ(ReadFileBytes(path), bytes);
   }
+  EXPECT_NE(Prompts->Failures[0].indexOf(QRegularExpression("at line [1-9][0-9]*\\.\n")), -1);
   CloseMainForm();
-  EXPECT_EQ(TIniFile(TempPath("config/FR2001.INI")).ReadInteger(RecentFilesSection, "Count", -1),
-            0);
+  TRecentFiles recent;
+  recent.Load(TIniFile(TempPath("config/FR2001.INI")));
+  EXPECT_TRUE(recent.Items().empty());
 }
 
 TEST_F(MainForm, TheRecentlyUsedListOutlivesTheRun) {
@@ -278,6 +347,12 @@ TEST_F(MainForm, TheRecentlyUsedListOutlivesTheRun) {
   EXPECT_EQ(newest->text(), "&1 " + QString::fromStdString(paths[2]));
   newest->trigger();
   EXPECT_EQ(Captions(), std::vector<std::string>{paths[2]});
+
+  // Reopening the newest changes nothing, so the end of the run writes nothing.
+  const std::string ini = TempPath("config/FR2001.INI");
+  WriteFileAtomically(ini, "; left alone\r\n");
+  CloseMainForm();
+  EXPECT_EQ(ReadFileBytes(ini), "; left alone\r\n");
 }
 
 TEST_F(MainForm, TheExportStoresThePageAndAsksBeforeOverwriting) {
@@ -304,4 +379,22 @@ TEST_F(MainForm, TheExportStoresThePageAndAsksBeforeOverwriting) {
   Prompts->Answers = {TAnswer::Yes};
   main.actExportToAscii->trigger();
   EXPECT_NE(ReadFileBytes(path).find("Typed"), std::string::npos);
+  EXPECT_EQ(main.statusBar()->currentMessage(),
+            "The export was written to " + QString::fromStdString(path));
+}
+
+// The export is read in text editors: a pound sign and an accented name
+// arrive as UTF-8, while the document file keeps Windows-1252.
+TEST_F(MainForm, TheExportIsWrittenAsUtf8) {
+  TMainForm& main = NewMainForm();
+  main.FileNew();
+  TMDIChild& child = *main.ActiveDocumentWindow();
+  child.Doc->PersonalDetails.Surname = "Mar\xED" "a \xA3";
+  const std::string path = TempPath("export.txt");
+  Prompts->FileNames = {QString::fromStdString(path)};
+  main.actExportToAscii->trigger();
+  const std::string text = ReadFileBytes(path);
+  EXPECT_NE(text.find("Mar\xC3\xAD" "a \xC2\xA3"), std::string::npos);
+  EXPECT_EQ(Cp1252ToUtf8(Utf8ToCp1252(text)), text);  // nothing else was changed on the way
+  EXPECT_NE(child.Doc->SaveToBytes().find("Mar\xED" "a \xA3"), std::string::npos);
 }

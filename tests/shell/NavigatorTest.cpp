@@ -1,9 +1,13 @@
 #include "ShellTest.h"
 
 #include "shell/Screens.h"
+#include "shell/TKelHints.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QSplitter>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -161,4 +165,57 @@ TEST_F(Navigator, TheNavigatorComesBackAtItsWidthAndNoNarrowerThan200) {
     Child->ShowNavigator(true);
     EXPECT_EQ(splitter->sizes()[0], c.Restored) << c.Width;
   }
+}
+
+// A document window fills the work area; the navigator stays 200 wide, and
+// the width the user drags is the next window's.
+TEST_F(Navigator, AWindowOpensMaximisedAndTheNextKeepsTheWidthDragged) {
+  ProcessEvents();
+  auto* splitter = Child->findChild<QSplitter*>("Splitter1");
+  EXPECT_TRUE(Child->isMaximized());
+  EXPECT_EQ(splitter->sizes()[0], 200);
+  EXPECT_GT(splitter->sizes()[1], 800);
+
+  QSplitterHandle* bar = splitter->handle(1);
+  QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(2, 50));
+  QTest::mouseMove(bar, QPoint(82, 50));
+  QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(82, 50));
+  EXPECT_EQ(splitter->sizes()[0], 280);
+
+  Main->FileNew();
+  ProcessEvents();
+  TMDIChild* next = Main->ActiveDocumentWindow();
+  ASSERT_NE(next, Child);
+  EXPECT_TRUE(next->isMaximized());
+  EXPECT_EQ(next->findChild<QSplitter*>("Splitter1")->sizes()[0], 280);
+}
+
+// The program's hint window gives the whole caption of a node the navigator
+// cuts, and nothing for one it shows whole.
+TEST_F(Navigator, ACutCaptionShowsWholeInTheHint) {
+  ProcessEvents();
+  long now = 0;
+  TKelHints hints;
+  hints.Now = [&] { return now; };
+  const auto restOn = [&](QTreeWidgetItem* node) {
+    const QPoint at = Tree->visualItemRect(node).center();
+    QMouseEvent move(QEvent::MouseMove, at, Tree->viewport()->mapToGlobal(at), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(Tree->viewport(), &move);
+    now += THintTiming::Pause;
+    hints.Update();
+  };
+  QTreeWidgetItem* cut = Node(119);
+  ASSERT_EQ(cut->text(0), "Partnership land and property section");
+  restOn(cut);
+  EXPECT_TRUE(hints.Window().isVisible());
+  EXPECT_EQ(hints.Window().Text(), cut->text(0));
+  restOn(Node(9));  // "Income"
+  EXPECT_FALSE(hints.Window().isVisible());
+
+  auto* splitter = Child->findChild<QSplitter*>("Splitter1");
+  splitter->setSizes({600, 600});
+  ProcessEvents();
+  restOn(cut);
+  EXPECT_FALSE(hints.Window().isVisible());
 }

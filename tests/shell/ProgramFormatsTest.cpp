@@ -32,8 +32,29 @@ TEST_F(ProgramFormats, TheRunUsesSlashThenTheUsersSeparatorAndRestoresTheUsersFo
   EXPECT_EQ(FormatSettings().TwoDigitYearCenturyWindow, 90);  // the window stays
 }
 
+// A date separator must read back as one: the C locale's blank would save
+// dates as "12 05 2000".
+TEST_F(ProgramFormats, TheUsersDateSeparatorIsTakenOnlyWhenItIsASlashFullStopOrHyphen) {
+  const struct {
+    QLocale Locale;
+    char Separator;
+  } cases[] = {
+      {QLocale::c(), '/'},          {QLocale("en_GB"), '/'}, {QLocale("de_DE"), '.'},
+      {QLocale("nl_NL"), '-'},      {QLocale("sv_SE"), '-'},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(UserFormatSettings(c.Locale).DateSeparator, c.Separator)
+        << c.Locale.name().toStdString();
+}
+
 TEST_F(ProgramFormats, TheEnvironmentNamesTheUsersDateSeparator) {
-  setenv("FISCORA_DATE_SEPARATOR", "-", 1);
-  EXPECT_EQ(UserFormatSettings().DateSeparator, '-');
+  const struct {
+    const char* Value;
+    char Separator;
+  } cases[] = {{"-", '-'}, {".", '.'}, {" ", '/'}, {"x", '/'}};
+  for (const auto& c : cases) {
+    setenv("FISCORA_DATE_SEPARATOR", c.Value, 1);
+    EXPECT_EQ(UserFormatSettings(QLocale("de_DE")).DateSeparator, c.Separator) << c.Value;
+  }
   unsetenv("FISCORA_DATE_SEPARATOR");
 }

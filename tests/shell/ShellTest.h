@@ -27,6 +27,7 @@ class TScriptedPrompts : public TPrompts {
 public:
   TAnswer Ask(QWidget*, const QString& text, bool withCancel) override;
   void Notice(QWidget*, const QString& text) override { Notices.push_back(text); }
+  void Failure(QWidget*, const QString& text) override { Failures.push_back(text); }
   QString OpenFileName(QWidget*, const TFileQuestion& question) override;
   QString SaveFileName(QWidget*, const TFileQuestion& question) override;
   int Exec(QDialog& dialog) override;
@@ -39,6 +40,7 @@ public:
   std::deque<QString> FileNames;
   std::vector<QString> Questions;
   std::vector<QString> Notices;
+  std::vector<QString> Failures;
   std::vector<TFileQuestion> FileQuestions;
   std::vector<QString> Dialogs;  // object names of the dialogs shown
 

@@ -4,6 +4,7 @@
 #include "platform/qt/DateText.h"
 #include "platform/qt/TDateField.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -42,6 +43,20 @@ TEST(DateText, AFieldHandsOnAWholeDateOrWhatItShows) {
       {"  /05/1945", PageDateEpoch, "  /05/1945"},
   };
   for (const auto& c : cases) EXPECT_EQ(CompleteDateText(c.Shown, c.Epoch), c.Text) << c.Shown;
+}
+
+TEST(DateText, OnlyTheBlankPictureOrARealDateIsAccepted) {
+  const struct {
+    const char* Shown;
+    bool Accepted;
+  } cases[] = {
+      {"  /  /    ", true},  {"", true},            {"29/02/2000", true}, {"31/12/1999", true},
+      {"12/05/45  ", true},  {"31/02/2001", false}, {"29/02/2001", false}, {"00/01/2000", false},
+      {"99/99/9999", false}, {"12/13/2000", false}, {"12/05/    ", false}, {"  /05/1945", false},
+      {"12/05/194 ", false}, {"01/01/0000", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(IsAcceptedDate(c.Shown, PageDateEpoch), c.Accepted) << c.Shown;
 }
 
 TEST_F(DateField, TypedDigitsFillThePictureAndTheYearIsWidened) {
@@ -94,4 +109,52 @@ TEST_F(DateField, APictureFieldKeepsItsBlanksAndUpperCase) {
   field.setCursorPosition(0);
   QTest::keyClicks(&field, "ab");
   EXPECT_EQ(field.Text(), "AB           ");
+}
+
+// The mask would put the cursor where the click fell, and digits typed past
+// the last blank go nowhere.
+TEST_F(DateField, AnEmptyFieldIsTypedFromItsStartWhereverItWasClicked) {
+  TDateField field;
+  field.resize(120, 24);
+  field.show();
+  QTest::mouseClick(&field, Qt::LeftButton, {}, QPoint(field.width() - 3, field.height() / 2));
+  QTest::keyClicks(&field, "12052000");
+  EXPECT_EQ(field.Text(), "12/05/2000");
+
+  // A date already there keeps the place clicked: the year is typed over.
+  QTest::mouseClick(&field, Qt::LeftButton, {}, QPoint(1, field.height() / 2));
+  const int start = field.cursorPosition();
+  QTest::mouseClick(&field, Qt::LeftButton, {}, QPoint(field.width() - 3, field.height() / 2));
+  EXPECT_GT(field.cursorPosition(), start);
+}
+
+TEST_F(DateField, LeavingWithNoRealDateMarksTheFieldUntilADateIsThere) {
+  QWidget window;
+  auto* field = new TDateField(PageDateEpoch, &window);
+  auto* other = new QLineEdit(&window);
+  other->move(0, 40);
+  field->setToolTip("Enter the date you married");
+  int edits = 0;
+  QObject::connect(field, &TDateField::DateEdited, [&] { ++edits; });
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+  field->setFocus();
+  QTest::keyClicks(field, "31022001");
+  EXPECT_EQ(edits, 0);  // no keystroke made a date
+  other->setFocus();
+  EXPECT_TRUE(field->IsMarked());
+  EXPECT_FALSE(field->IsAccepted());
+  EXPECT_EQ(field->toolTip(), "Not a valid date");
+  EXPECT_FALSE(field->styleSheet().isEmpty());
+
+  field->setFocus();
+  field->setCursorPosition(0);
+  QTest::keyClicks(field, "28");
+  EXPECT_EQ(edits, 2);  // "21/02/2001", then "28/02/2001"
+  EXPECT_FALSE(field->IsMarked());
+  EXPECT_EQ(field->toolTip(), "Enter the date you married");
+  EXPECT_TRUE(field->styleSheet().isEmpty());
+  EXPECT_EQ(field->Text(), "28/02/2001");
 }
