@@ -63,3 +63,18 @@ TEST(FilingSettings, WhatTheFileSetsAndWhatItLacks) {
     for (const char* part : c.Problems) EXPECT_TRUE(Mentions(s.Problems, part)) << c.What << ": " << part;
   }
 }
+
+// The file that ships beside the program names the settings and leaves the
+// published namespaces in force.
+TEST(FilingSettings, TheShippedFile) {
+  const TIniFile ini(std::string(FISCORA_TEST_DATA) + "/../../../data/FR2001QFL.INI");
+  ASSERT_TRUE(ini.SectionExists("Servers"));
+  for (const char* key : {"LiveServer", "TestServer", "UseTestServer", "ChannelID",
+                          "EnvelopeNamespace", "SchemaNamespace"})
+    EXPECT_TRUE(ini.ValueExists("Servers", key)) << key;
+  const TFilingSettings s = ReadFilingSettings(ini);
+  EXPECT_FALSE(s.UseTestServer);
+  EXPECT_EQ(s.EnvelopeNamespace, DefaultEnvelopeNamespace);
+  EXPECT_EQ(s.SchemaNamespace, DefaultSchemaNamespace);
+  EXPECT_EQ(s.Problems.Count(), 2) << s.Problems;  // no server, no channel
+}
