@@ -9,8 +9,6 @@
 
 namespace {
 
-const std::string Open = "\t<GovTalkMessage xmlns=\"http://www.govtalk.gov.uk/CM/envelope\">";
-
 // The user "U1" with password "pw", reference "12/345-678 90", document
 // identifier "ABC", channel "1234", through the document and the settings.
 TEnvelopeValues Sample(bool testServer) {
@@ -32,148 +30,99 @@ std::string Text(TMessageKind kind, const TEnvelopeValues& values) {
   return BuildMessage(kind, values)->AsText();
 }
 
-const std::string Sender = CrLfLines({
-    "\t\t\t<SenderDetails>",
-    "\t\t\t\t<IDAuthentication>",
-    "\t\t\t\t\t<SenderID>U1</SenderID>",
-    "\t\t\t\t\t<Authentication>",
-    "\t\t\t\t\t\t<Method>clear</Method>",
-    "\t\t\t\t\t\t<Role>principal</Role>",
-    "\t\t\t\t\t\t<Value>pw</Value>",
-    "\t\t\t\t\t</Authentication>",
-    "\t\t\t\t</IDAuthentication>",
-    "\t\t\t</SenderDetails>",
-    "\t\t</Header>",
+// The messages in their parts, each part as it is written.
+std::string Head(std::initializer_list<std::string> details) {
+  std::string out = CrLfLines({
+      "<?xml version=\"1.0\"?>",
+      "\t<GovTalkMessage xmlns=\"http://www.govtalk.gov.uk/CM/envelope\">",
+      "\t\t<EnvelopeVersion>1.0</EnvelopeVersion>",
+      "\t\t<Header>",
+      "\t\t\t<MessageDetails>",
+      "\t\t\t\t<Class>IR-SA-2001</Class>",
+  });
+  out += CrLfLines(details);
+  return out + CrLfLines({
+      "\t\t\t</MessageDetails>",
+      "\t\t\t<SenderDetails>",
+      "\t\t\t\t<IDAuthentication>",
+      "\t\t\t\t\t<SenderID>U1</SenderID>",
+      "\t\t\t\t\t<Authentication>",
+      "\t\t\t\t\t\t<Method>clear</Method>",
+      "\t\t\t\t\t\t<Role>principal</Role>",
+      "\t\t\t\t\t\t<Value>pw</Value>",
+      "\t\t\t\t\t</Authentication>",
+      "\t\t\t\t</IDAuthentication>",
+      "\t\t\t</SenderDetails>",
+      "\t\t</Header>",
+      "\t\t<GovTalkDetails>",
+      "\t\t\t<Keys>",
+  });
+}
+
+const std::string SpacedKey = CrLfLines({
+    "\t\t\t\t<Key Type = \"UTR\">1234567890</Key>",
+    "\t\t\t</Keys>",
 });
 
-const std::string TestPoll = CrLfLines({
-    "<?xml version=\"1.0\"?>",
-    Open,
-    "\t\t<EnvelopeVersion>1.0</EnvelopeVersion>",
-    "\t\t<Header>",
-    "\t\t\t<MessageDetails>",
-    "\t\t\t\t<Class>IR-SA-2001</Class>",
+const std::string Routing = CrLfLines({
+    "\t\t\t<TargetDetails>",
+    "\t\t\t\t<Organisation>IR</Organisation>",
+    "\t\t\t</TargetDetails>",
+    "\t\t\t<ChannelRouting>",
+    "\t\t\t\t<Channel>",
+    "\t\t\t\t\t<Name>1234</Name>",
+    "\t\t\t\t\t<Product>Fiscora 2001</Product>",
+    "\t\t\t\t\t<Version>7.0</Version>",
+    "\t\t\t\t</Channel>",
+    "\t\t\t</ChannelRouting>",
+});
+
+const std::string EmptyBody = CrLfLines({
+    "\t\t</GovTalkDetails>",
+    "\t\t<Body></Body>",
+    "\t</GovTalkMessage>",
+});
+
+const std::string TestPoll = Head({
     "\t\t\t\t<Qualifier>poll</Qualifier>",
     "\t\t\t\t<Function>submit</Function>",
     "\t\t\t\t<CorrelationID>ABC</CorrelationID>",
     "\t\t\t\t<Transformation>XML</Transformation>",
     "\t\t\t\t<GatewayTest>1</GatewayTest>",
-    "\t\t\t</MessageDetails>",
-}) + Sender + CrLfLines({
-    "\t\t<GovTalkDetails>",
-    "\t\t\t<Keys>",
-    "\t\t\t\t<Key Type = \"UTR\">1234567890</Key>",
-    "\t\t\t</Keys>",
-    "\t\t</GovTalkDetails>",
-    "\t\t<Body></Body>",
-    "\t</GovTalkMessage>",
-});
+}) + SpacedKey + EmptyBody;
 
-const std::string LivePoll = CrLfLines({
-    "<?xml version=\"1.0\"?>",
-    Open,
-    "\t\t<EnvelopeVersion>1.0</EnvelopeVersion>",
-    "\t\t<Header>",
-    "\t\t\t<MessageDetails>",
-    "\t\t\t\t<Class>IR-SA-2001</Class>",
+const std::string LivePoll = Head({
     "\t\t\t\t<Qualifier>poll</Qualifier>",
     "\t\t\t\t<Function>submit</Function>",
     "\t\t\t\t<CorrelationID>ABC</CorrelationID>",
     "\t\t\t\t<Transformation>XML</Transformation>",
-    "\t\t\t</MessageDetails>",
-}) + Sender + CrLfLines({
-    "\t\t<GovTalkDetails>",
-    "\t\t\t<Keys>",
-    "\t\t\t\t<Key Type = \"UTR\">1234567890</Key>",
-    "\t\t\t</Keys>",
-    "\t\t</GovTalkDetails>",
-    "\t\t<Body></Body>",
-    "\t</GovTalkMessage>",
-});
+}) + SpacedKey + EmptyBody;
 
-const std::string LiveSubmission = CrLfLines({
-    "<?xml version=\"1.0\"?>",
-    Open,
-    "\t\t<EnvelopeVersion>1.0</EnvelopeVersion>",
-    "\t\t<Header>",
-    "\t\t\t<MessageDetails>",
-    "\t\t\t\t<Class>IR-SA-2001</Class>",
+const std::string LiveSubmission = Head({
     "\t\t\t\t<Qualifier>request</Qualifier>",
     "\t\t\t\t<Function>submit</Function>",
     "\t\t\t\t<TransactionID></TransactionID>",
     "\t\t\t\t<AuditID></AuditID>",
     "\t\t\t\t<CorrelationID></CorrelationID>",
     "\t\t\t\t<Transformation>XML</Transformation>",
-    "\t\t\t</MessageDetails>",
-}) + Sender + CrLfLines({
-    "\t\t<GovTalkDetails>",
-    "\t\t\t<Keys>",
+}) + CrLfLines({
     "\t\t\t\t<Key Type=\"UTR\">1234567890</Key>",
     "\t\t\t</Keys>",
-    "\t\t\t<TargetDetails>",
-    "\t\t\t\t<Organisation>IR</Organisation>",
-    "\t\t\t</TargetDetails>",
-    "\t\t\t<ChannelRouting>",
-    "\t\t\t\t<Channel>",
-    "\t\t\t\t\t<Name>1234</Name>",
-    "\t\t\t\t\t<Product>Fiscora 2001</Product>",
-    "\t\t\t\t\t<Version>7.0</Version>",
-    "\t\t\t\t</Channel>",
-    "\t\t\t</ChannelRouting>",
-    "\t\t</GovTalkDetails>",
-    "\t\t<Body></Body>",
-    "\t</GovTalkMessage>",
-});
+}) + Routing + EmptyBody;
 
-const std::string LiveDelete = CrLfLines({
-    "<?xml version=\"1.0\"?>",
-    Open,
-    "\t\t<EnvelopeVersion>1.0</EnvelopeVersion>",
-    "\t\t<Header>",
-    "\t\t\t<MessageDetails>",
-    "\t\t\t\t<Class>IR-SA-2001</Class>",
+const std::string LiveDelete = Head({
     "\t\t\t\t<Qualifier>request</Qualifier>",
     "\t\t\t\t<Function>delete</Function>",
     "\t\t\t\t<CorrelationID>D7E8</CorrelationID>",
     "\t\t\t\t<Transformation>XML</Transformation>",
-    "\t\t\t</MessageDetails>",
-}) + Sender + CrLfLines({
-    "\t\t<GovTalkDetails>",
-    "\t\t\t<Keys>",
-    "\t\t\t\t<Key Type = \"UTR\">1234567890</Key>",
-    "\t\t\t</Keys>",
-    "\t\t\t<TargetDetails>",
-    "\t\t\t\t<Organisation>IR</Organisation>",
-    "\t\t\t</TargetDetails>",
-    "\t\t\t<ChannelRouting>",
-    "\t\t\t\t<Channel>",
-    "\t\t\t\t\t<Name>1234</Name>",
-    "\t\t\t\t\t<Product>Fiscora 2001</Product>",
-    "\t\t\t\t\t<Version>7.0</Version>",
-    "\t\t\t\t</Channel>",
-    "\t\t\t</ChannelRouting>",
-    "\t\t</GovTalkDetails>",
-    "\t\t<Body></Body>",
-    "\t</GovTalkMessage>",
-});
+}) + SpacedKey + Routing + EmptyBody;
 
-const std::string LiveDataRequest = CrLfLines({
-    "<?xml version=\"1.0\"?>",
-    Open,
-    "\t\t<EnvelopeVersion>1.0</EnvelopeVersion>",
-    "\t\t<Header>",
-    "\t\t\t<MessageDetails>",
-    "\t\t\t\t<Class>IR-SA-2001</Class>",
+const std::string LiveDataRequest = Head({
     "\t\t\t\t<Qualifier>request</Qualifier>",
     "\t\t\t\t<Function>list</Function>",
     "\t\t\t\t<CorrelationID></CorrelationID>",
     "\t\t\t\t<Transformation>XML</Transformation>",
-    "\t\t\t</MessageDetails>",
-}) + Sender + CrLfLines({
-    "\t\t<GovTalkDetails>",
-    "\t\t\t<Keys>",
-    "\t\t\t\t<Key Type = \"UTR\">1234567890</Key>",
-    "\t\t\t</Keys>",
+}) + SpacedKey + CrLfLines({
     "\t\t</GovTalkDetails>",
     "\t\t<Body>",
     "\t\t\t<StartDate>01/01/1999</StartDate>",
