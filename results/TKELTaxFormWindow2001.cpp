@@ -15,6 +15,9 @@ TKELTaxFormWindow2001::TKELTaxFormWindow2001(QWidget* parent) : QScrollArea(pare
   grey.setColor(QPalette::Dark, QColor(128, 128, 128));
   setPalette(grey);
   DisplayArea = new TKelDisplayArea2001(this);
+  // A click on the page gives the window the keys.
+  DisplayArea->setFocusPolicy(Qt::ClickFocus);
+  DisplayArea->setFocusProxy(this);
   setWidget(DisplayArea);
 }
 

@@ -71,10 +71,6 @@ void TKelDisplayArea2001::paintEvent(QPaintEvent*) {
   DrawFormPage(painter);
 }
 
-void TKelDisplayArea2001::mousePressEvent(QMouseEvent*) {
-  if (parentWidget()) parentWidget()->setFocus(Qt::MouseFocusReason);
-}
-
 void TKelDisplayArea2001::DrawFormPage(QPainter& painter) {
   if (!HasImage()) return;
   const QSize size = ImageSize();

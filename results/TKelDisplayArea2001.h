@@ -38,7 +38,6 @@ public:
 
 protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
 
 private:
   void DrawOutlines(QPainter& painter) const;

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -212,4 +213,19 @@ TEST_F(FormWindow, PrintingFitsThePageAndLeavesTheZoom) {
   EXPECT_DOUBLE_EQ(Window.Area().Zoom, 0.5);
   EXPECT_EQ(Window.Area().size(), QSize(800, 1132));
   EXPECT_TRUE(Window.Area().Printing);
+}
+
+TEST_F(FormWindow, AClickOnThePageGivesTheWindowTheKeys) {
+  QWidget other;
+  auto* field = new QWidget(&other);
+  field->setFocusPolicy(Qt::StrongFocus);
+  Window.setParent(&other);
+  other.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  field->setFocus();
+  Window.LoadPageImage(ShippedPage);
+  Window.SetZoom(0.25);
+  QTest::mouseClick(&Window.Area(), Qt::LeftButton, {}, QPoint(20, 20));
+  QTRY_VERIFY(Window.hasFocus());
+  Window.setParent(nullptr);
 }
