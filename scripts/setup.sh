@@ -14,6 +14,7 @@ packages=(
   libbenchmark-dev
   libxml2-dev
   qt6-base-dev
+  qt6-svg-dev
 )
 
 missing=()

@@ -10,6 +10,7 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/THtmlView.h"
 #include "platform/qt/TPrintSession.h"
+#include "results/layouts/FormLayouts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -33,12 +34,14 @@ std::string UserIniPath(const TShellFolders& folders) {
 
 TMainForm::TMainForm(TShellFolders folders)
     : Folders(std::move(folders)), Prompts(std::make_unique<TDialogPrompts>()),
-      PrintSession(std::make_unique<TPrintSession>()) {
+      PrintSession(std::make_unique<TPrintSession>()),
+      FormLayouts(std::make_unique<TFormIRFormList>()) {
   setObjectName("MainForm");
   setWindowTitle("Fiscora 2001");
   setWindowIcon(ProgramIcon());  // its own windows and dialogs take it too
   SetProgramDefaults(Folders.Program);
   SetBlankDates();
+  LoadFormLayouts();
 
   Mdi = new QMdiArea(this);
   Mdi->setObjectName("MdiArea");
@@ -230,6 +233,19 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   }
   Help->close();
   event->accept();
+}
+
+// A damaged layout file still builds the whole window, with the forms read
+// before the damage. The message waits until the window is up, so it comes
+// through the prompts in force then.
+void TMainForm::LoadFormLayouts() {
+  try {
+    LoadFormLayoutFile(*FormLayouts, Folders.Program + FormLayoutsFileName);
+  } catch (const TInOutError& e) {
+    QMetaObject::invokeMethod(
+        this, [this, text = DescribeError(e)] { Prompts->Failure(this, text); },
+        Qt::QueuedConnection);
+  }
 }
 
 void TMainForm::LoadRecentFiles() {

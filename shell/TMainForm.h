@@ -25,6 +25,7 @@ class THelpViewer;
 class THtmlView;
 class TMDIChild;
 class TPrintSession;
+class TFormIRFormList;
 
 struct TShellFolders {
   std::string Program;     // the shipped files, only read; ends with "/"
@@ -78,6 +79,8 @@ public:
   TPageFactory PageFactory;
   std::unique_ptr<TPrompts> Prompts;
   std::unique_ptr<TPrintSession> PrintSession;
+  // The official forms' layouts, read once at start; never null.
+  std::unique_ptr<TFormIRFormList> FormLayouts;
   THelpViewer* Help = nullptr;
 
   // The commands, named as tests and the toolbar find them.
@@ -114,6 +117,7 @@ private:
   void CreateToolBar();
   void CreateStatusBar();
   void InitStyle();
+  void LoadFormLayouts();
   void LoadRecentFiles();
   void SaveRecentFiles();
   void ShowRecentFiles();

@@ -1,0 +1,20 @@
+// A form page's image: its size in image units and a way to draw it at 0,0
+// in those units. The shipped images are SVG.
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+class QPainter;
+
+class TPageImage {
+public:
+  virtual ~TPageImage() = default;
+  virtual QSize Size() const = 0;
+  virtual void Draw(QPainter& painter) const = 0;
+};
+
+// Null when the file is missing or is no image Qt can draw.
+std::unique_ptr<TPageImage> LoadSvgPageImage(const QString& path);
