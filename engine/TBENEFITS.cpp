@@ -1,5 +1,5 @@
 #include "TBENEFITS.h"
 
 double TBENEFITS::TotalTaxableBenefits() {
-  return 0;
-} // not built yet: reads 0
+  return 0;  // not built yet: reads 0
+}

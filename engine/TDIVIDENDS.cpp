@@ -10,7 +10,7 @@ const TDividends& Dividends(const TTaxDocument& doc) {
   return doc.Income.Savings.Dividends;
 }
 
-} // namespace
+}  // namespace
 
 double TDIVIDENDS::CreditOn(double dividend) {
   return DivideByConstant(dividend, Root.Varia().H7) * Root.Varia().C7;

@@ -11,7 +11,7 @@ const TSavings& Savings(const TTaxDocument& doc) {
   return doc.Income.Savings;
 }
 
-} // namespace
+}  // namespace
 
 double TINTEREST::InterestFromUKBanksEtcGrossEntered() {
   return Savings(Document()).Interest.GrossTotal;

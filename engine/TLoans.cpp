@@ -1,5 +1,5 @@
 #include "TLoans.h"
 
 double TLoans::InterestOnQualifyingLoans() {
-  return 0;
-} // not built yet: reads 0
+  return 0;  // not built yet: reads 0
+}

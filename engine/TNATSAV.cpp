@@ -12,7 +12,7 @@ const TSavingsBonds& Bonds(const TTaxDocument& doc) {
   return doc.Income.Savings.SavingsBonds;
 }
 
-} // namespace
+}  // namespace
 
 double TNATSAV::OrdinaryAccountInterest() {
   return Bonds(Document()).OrdinaryAccount;

@@ -1,5 +1,5 @@
 #include "TPENSIONS.h"
 
 double TPENSIONS::TotalPensions() {
-  return 0;
-} // not built yet: reads 0
+  return 0;  // not built yet: reads 0
+}

@@ -20,7 +20,7 @@ public:
   double StartingRateLimit();
   double NonSavingsAboveStartingLimit();
   double StartingLimitUnused();
-  double DeductionsAndAllowances(); // D
+  double DeductionsAndAllowances();  // D
   double DeductionsLeftForLumpSumsAndGains();
   double NonSavingsAboveLimitTaxable();
   double LumpSumsAndGainsTaxable();

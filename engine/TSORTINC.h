@@ -16,50 +16,50 @@ public:
   using TTaxBase::TTaxBase;
   void Reset() noexcept override { M = {}; }
 
-  double EmploymentIncome();   // 1
-  double EmploymentLumpSums(); // 2
+  double EmploymentIncome();    // 1
+  double EmploymentLumpSums();  // 2
   double EmploymentTotal();
-  double ShareSchemeGains(); // 1
+  double ShareSchemeGains();  // 1
   double ShareSchemeGainsTotal();
-  double SelfEmploymentProfits(); // 1
+  double SelfEmploymentProfits();  // 1
   double SelfEmploymentTotal();
-  double PartnershipTradingProfits(); // 1
-  double PartnershipSavings();        // 3
-  double PartnershipDividends();      // 4
+  double PartnershipTradingProfits();  // 1
+  double PartnershipSavings();         // 3
+  double PartnershipDividends();       // 4
   double PartnershipTotal();
-  double PropertyProfits(); // 1
+  double PropertyProfits();  // 1
   double PropertyTotal();
-  double ForeignNonSavings();       // 1
-  double ForeignLifeGains();        // 2
-  double ForeignSavings();          // 3
-  double ForeignDividends();        // 4
-  double ForeignNotionalTaxGains(); // 6
+  double ForeignNonSavings();        // 1
+  double ForeignLifeGains();         // 2
+  double ForeignSavings();           // 3
+  double ForeignDividends();         // 4
+  double ForeignNotionalTaxGains();  // 6
   double ForeignTotal();
-  double NonSavingsFromTrustsAndEstates(); // 1
-  double SavingsFromTrustsAndEstates();    // 3
-  double DividendsFromTrustsAndEstates();  // 4
-  double EstatesNotionalTaxIncome();       // 5
+  double NonSavingsFromTrustsAndEstates();  // 1
+  double SavingsFromTrustsAndEstates();     // 3
+  double DividendsFromTrustsAndEstates();   // 4
+  double EstatesNotionalTaxIncome();        // 5
   double TrustsAndEstatesTotal();
-  double UKInterest(); // 3
+  double UKInterest();  // 3
   double UKInterestTotal();
-  double UKDividends(); // 4
+  double UKDividends();  // 4
   double UKDividendsTotal();
-  double PensionsAndBenefits(); // 1
+  double PensionsAndBenefits();  // 1
   double PensionsAndBenefitsTotal();
-  double LifeGainsNoTaxTreatedAsPaid(); // 2
-  double AVCRefunds();                  // 5
-  double LifeGainsTaxTreatedAsPaid();   // 6
+  double LifeGainsNoTaxTreatedAsPaid();  // 2
+  double AVCRefunds();                   // 5
+  double LifeGainsTaxTreatedAsPaid();    // 6
   double LifeInsuranceTotal();
-  double OtherIncome(); // 1
+  double OtherIncome();  // 1
   double OtherIncomeTotal();
 
-  double NonSavingsIncome();  // category 1
-  double LumpSumsAndGains();  // category 2
-  double SavingsIncome();     // category 3
-  double DividendIncome();    // category 4
-  double NotionalTaxIncome(); // category 5
-  double NotionalTaxGains();  // category 6
-  double TotalIncome();       // the rows added, equal to the six categories added
+  double NonSavingsIncome();   // category 1
+  double LumpSumsAndGains();   // category 2
+  double SavingsIncome();      // category 3
+  double DividendIncome();     // category 4
+  double NotionalTaxIncome();  // category 5
+  double NotionalTaxGains();   // category 6
+  double TotalIncome();        // the rows added, equal to the six categories added
 
 private:
   struct TMemos {

@@ -73,21 +73,27 @@ double TTAXBANDS::ExtendedBasicBand() {
 double TTAXBANDS::NonSavingsSlice() {
   return Root.SETOFFDEDS().NonSavingsTaxable() + Root.SETOFFDEDS().NotionalTaxIncomeTaxable();
 }
+
 double TTAXBANDS::NonSavingsStartingRate() {
   return Root.Varia().C7;
 }
+
 double TTAXBANDS::NonSavingsStartingRateTax() {
   return NonSavingsAtStartingRate() * NonSavingsStartingRate();
 }
+
 double TTAXBANDS::NonSavingsBasicRate() {
   return Root.Varia().C9;
 }
+
 double TTAXBANDS::NonSavingsBasicRateTax() {
   return NonSavingsAtBasicRate() * NonSavingsBasicRate();
 }
+
 double TTAXBANDS::NonSavingsHigherRate() {
   return Root.Varia().C11;
 }
+
 double TTAXBANDS::NonSavingsHigherRateTax() {
   return NonSavingsAtHigherRate() * NonSavingsHigherRate();
 }
@@ -95,21 +101,27 @@ double TTAXBANDS::NonSavingsHigherRateTax() {
 double TTAXBANDS::SavingsSlice() {
   return Root.SETOFFDEDS().SavingsTaxable();
 }
+
 double TTAXBANDS::SavingsStartingRate() {
   return Root.Varia().C7;
 }
+
 double TTAXBANDS::SavingsStartingRateTax() {
   return SavingsAtStartingRate() * SavingsStartingRate();
 }
+
 double TTAXBANDS::SavingsLowerRate() {
   return Root.Varia().C8;
 }
+
 double TTAXBANDS::SavingsLowerRateTax() {
   return SavingsAtLowerRate() * SavingsLowerRate();
 }
+
 double TTAXBANDS::SavingsHigherRate() {
   return Root.Varia().C11;
 }
+
 double TTAXBANDS::SavingsHigherRateTax() {
   return SavingsAtHigherRate() * SavingsHigherRate();
 }
@@ -117,15 +129,19 @@ double TTAXBANDS::SavingsHigherRateTax() {
 double TTAXBANDS::DividendsSlice() {
   return Root.SETOFFDEDS().DividendsTaxable();
 }
+
 double TTAXBANDS::DividendsOrdinaryRate() {
   return Root.Varia().C7;
 }
+
 double TTAXBANDS::DividendsOrdinaryRateTax() {
   return DividendsAtOrdinaryRate() * DividendsOrdinaryRate();
 }
+
 double TTAXBANDS::DividendsUpperRate() {
   return Root.Varia().C10;
 }
+
 double TTAXBANDS::DividendsUpperRateTax() {
   return DividendsAtUpperRate() * DividendsUpperRate();
 }
@@ -133,21 +149,27 @@ double TTAXBANDS::DividendsUpperRateTax() {
 double TTAXBANDS::LumpSumsAndGainsSlice() {
   return Root.SETOFFDEDS().LumpSumsAndGainsTaxable();
 }
+
 double TTAXBANDS::LumpSumsAndGainsStartingRate() {
   return Root.Varia().C7;
 }
+
 double TTAXBANDS::LumpSumsAndGainsStartingRateTax() {
   return LumpSumsAndGainsAtStartingRate() * LumpSumsAndGainsStartingRate();
 }
+
 double TTAXBANDS::LumpSumsAndGainsBasicRate() {
   return Root.Varia().C9;
 }
+
 double TTAXBANDS::LumpSumsAndGainsBasicRateTax() {
   return LumpSumsAndGainsAtBasicRate() * LumpSumsAndGainsBasicRate();
 }
+
 double TTAXBANDS::LumpSumsAndGainsHigherRate() {
   return Root.Varia().C11;
 }
+
 double TTAXBANDS::LumpSumsAndGainsHigherRateTax() {
   return LumpSumsAndGainsAtHigherRate() * LumpSumsAndGainsHigherRate();
 }
@@ -155,15 +177,19 @@ double TTAXBANDS::LumpSumsAndGainsHigherRateTax() {
 double TTAXBANDS::NotionalTaxGainsSlice() {
   return Root.SETOFFDEDS().NotionalTaxGainsTaxable();
 }
+
 double TTAXBANDS::NotionalTaxGainsBasicRate() {
   return Root.Varia().C9;
 }
+
 double TTAXBANDS::NotionalTaxGainsBasicRateTax() {
   return NotionalTaxGainsAtBasicRate() * NotionalTaxGainsBasicRate();
 }
+
 double TTAXBANDS::NotionalTaxGainsHigherRate() {
   return Root.Varia().C11;
 }
+
 double TTAXBANDS::NotionalTaxGainsHigherRateTax() {
   return NotionalTaxGainsAtHigherRate() * NotionalTaxGainsHigherRate();
 }

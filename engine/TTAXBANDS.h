@@ -27,7 +27,7 @@ public:
   double NonSavingsBasicRate();
   double NonSavingsBasicRateTax();
   double NonSavingsInBands() { return NonSavings().InBands; }
-  double NonSavingsAtHigherRate() { return NonSavings().AboveBands; } // not floored
+  double NonSavingsAtHigherRate() { return NonSavings().AboveBands; }  // not floored
   double NonSavingsHigherRate();
   double NonSavingsHigherRateTax();
   double StartingBandLeftAfterNonSavings() { return NonSavings().StartingBandLeft; }
@@ -95,7 +95,7 @@ private:
   // One slice laid into what the slices before it left of the two bands.
   struct TBandPart {
     double AtStartingRate, AboveStartingBand, AtBasicRate, InBands, AboveBands;
-    double StartingBandLeft, BasicBandLeft; // for the next slice
+    double StartingBandLeft, BasicBandLeft;  // for the next slice
   };
   enum class TAbove { Floored, AsComputed };
   static TBandPart LayIntoBands(double slice, double startingBandLeft, double basicBandLeft,

@@ -28,8 +28,6 @@ protected:
   const TTaxDocument& Document() const;
 
   TFiscora& Root;
-  TTaxDocument* SpouseDoc = nullptr; // none when no spouse's document is open
-
-private:
-  TTaxDocument* Doc = nullptr;
+  TTaxDocument* Doc = nullptr;        // may be none: cells read Document()
+  TTaxDocument* SpouseDoc = nullptr;  // none when no spouse's document is open
 };

@@ -22,7 +22,7 @@ protected:
   TFormatSettingsScope Restore;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Constants, TheShippedFileLoadsWithItsKeysInTableOrder) {
   const TIniFile settings(ShippedPath);
@@ -56,7 +56,7 @@ TEST_F(Constants, ABrokenConstantNamesTheFileTheKeyAndTheTextFound) {
   struct Case {
     const char* What;
     std::string Text;
-    const char* Key; // nullptr: the file loads
+    const char* Key;  // nullptr: the file loads
     const char* Found;
   };
   const Case cases[] = {

@@ -15,7 +15,7 @@ struct TEmploymentIncome : ::testing::Test {
   TAJOB& Jobs() { return E.Engine.AJOB(); }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(TEmploymentIncome, PayBenefitsAndExpensesMakeTheJobsTaxableIncome) {
   TJob& job = E.Job();
@@ -68,7 +68,7 @@ TEST_F(TEmploymentIncome, EachJobIsFlooredOnItsOwn) {
     job.FringeBenefits.CarBenefit = c.Benefits;
     job.LumpSums.TermsOfEmployment = c.BoxH;
     job.Expenses.OtherExpensesClaimed = c.Claimed;
-    e.AddJob().TaxablePay = 10000; // untouched by the first job's losses
+    e.AddJob().TaxablePay = 10000;  // untouched by the first job's losses
     EXPECT_DOUBLE_EQ(e.Engine.AJOB().TaxableIncomeFromJob(job), c.Taxable) << c.What;
     EXPECT_DOUBLE_EQ(e.Engine.AJOB().TotalTaxableIncome(), c.Taxable + 10000) << c.What;
   }

@@ -53,7 +53,7 @@ protected:
     Claimant.PersonalDetails.NonResidence.ReliefUnderDTA = 100;
     Claimant.PersonalDetails.DateOfBirth = "06/04/1960";
     Spouse.PersonalDetails.NonResidence.ReliefUnderDTA = 40;
-    Spouse.PersonalDetails.DateOfBirth = "31/02/1962"; // no such day
+    Spouse.PersonalDetails.DateOfBirth = "31/02/1962";  // no such day
     Engine.SetDocuments(&Claimant, &Spouse);
     Engine.Reset();
   }
@@ -70,7 +70,7 @@ protected:
   TProbe Probe{Engine};
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Frame, AMemoisedFigureIsComputedOnceAndKeptUntilTheNextReset) {
   EXPECT_EQ(Probe.Memoised(), 100);
@@ -115,7 +115,7 @@ TEST_F(Frame, TheSpouseSwapComputesTheSpouseThenPutsTheClaimantBack) {
       TSpouseSwap swap(Engine);
       EXPECT_EQ(Engine.Document(), &Spouse);
       EXPECT_EQ(Probe.Memoised(), 40);
-      EXPECT_EQ(Probe.SpouseRelief(), 100); // the claimant is the spouse's spouse
+      EXPECT_EQ(Probe.SpouseRelief(), 100);  // the claimant is the spouse's spouse
       if (readThrows) Probe.BirthDate();
     } catch (const TConvertError&) {
       EXPECT_TRUE(readThrows);

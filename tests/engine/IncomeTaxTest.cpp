@@ -29,7 +29,7 @@ void AddBoxR(TJob& job, double amount) {
   job.LumpSums.OtherLumpSumPayments += amount;
 }
 
-} // namespace
+}  // namespace
 
 // D comes from gifts of investments alone: a non-resident who claims no UK
 // allowances has none, so D can be below C13.

@@ -14,7 +14,7 @@ struct TSavingsIncome : ::testing::Test {
   TINTEREST& Interest() { return E.Engine.INTEREST(); }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(TSavingsIncome, BankInterestTaxedIsGrossedAndUntaxedCountsInWholePounds) {
   Savings().Interest.GrossTotal = 123.99;
@@ -25,7 +25,7 @@ TEST_F(TSavingsIncome, BankInterestTaxedIsGrossedAndUntaxedCountsInWholePounds) 
   EXPECT_NEAR(Interest().TotalUKInterestGross(), 1123, Penny);
   EXPECT_NEAR(Interest().TotalUKInterestTaxDeducted(), 200, Penny);
 
-  Savings().Interest.GrossTotal = -40.50; // toward zero
+  Savings().Interest.GrossTotal = -40.50;  // toward zero
   EXPECT_EQ(Interest().InterestFromUKBanksEtcGross(), -40);
 }
 
@@ -98,7 +98,7 @@ TEST_F(TSavingsIncome, DividendsCarryTheirCreditAndOtherDistributionsTheirNotion
   EXPECT_NEAR(div.UnitTrustTaxCredit(), 50, Penny);
   EXPECT_NEAR(div.TotalTaxCredits(), 150, Penny);
   EXPECT_NEAR(div.NonQualifyingDistributionsTax(), 90, Penny);
-  EXPECT_NEAR(div.NonQualifyingDistributionsGross(), 900, Penny); // not grossed
+  EXPECT_NEAR(div.NonQualifyingDistributionsGross(), 900, Penny);  // not grossed
   EXPECT_NEAR(div.LoansWrittenOffTax(), 100, Penny);
   EXPECT_NEAR(div.LoansWrittenOffGross(), 1000, Penny);
   EXPECT_NEAR(div.NonQualifyingNotionalTax(), 190, Penny);
