@@ -2,7 +2,9 @@
 
 #include "engine/TAJOB.h"
 #include "engine/TALLOWS.h"
+#include "engine/TDIVIDENDS.h"
 #include "engine/TINTEREST.h"
+#include "engine/TNATSAV.h"
 #include "engine/TPersonal.h"
 #include "engine/TSETOFFDEDS.h"
 #include "engine/TSORTINC.h"
@@ -10,6 +12,8 @@
 #include "engine/TTOTINC.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 // Hand-worked with the shipped constants: F7 1,520, F10 28,400 (basic band
 // 26,880 above the starting band), C7 0.10, C8 0.20, C9 0.22, C10 0.325,
@@ -259,14 +263,20 @@ TEST(IncomeTax, ARootWithNoDocumentComputesAnEmptyReturn) {
   EXPECT_EQ(engine.TOTINC().TotalDeductionsAndAllowances(), engine.ALLOWS().TotalAllowances());
 }
 
-TEST(IncomeTax, WithoutConstantsNothingIsTaxed) {
+// An engine without a settings file divides by constants of 0.
+TEST(IncomeTax, WithoutConstantsNothingIsGrossedOrTaxed) {
   TTaxDocument doc;
   doc.Income.Employment.JobList[0].TaxablePay = 20000;
   doc.Income.Savings.Interest.NetTotal = 800;
+  doc.Income.Savings.UnitTrusts.InterestTaxTotal = 30;
+  doc.Income.Savings.SavingsBonds.FirstOptionBonds = 80;
   doc.Income.Savings.Dividends.CompanyDividendsTotal = 900;
   TFiscora engine;
   engine.SetDocuments(&doc, nullptr);
   engine.Reset();
+  EXPECT_EQ(engine.INTEREST().TotalUKInterestGross(), 0);
+  EXPECT_EQ(engine.NATSAV().TotalNationalSavingsGross(), 0);
+  EXPECT_EQ(engine.DIVIDENDS().UKDividendIncome(), 900);
   EXPECT_EQ(engine.SORTINC().TotalIncome(), 20900);
   EXPECT_EQ(engine.TAXBANDS().IncomeTaxAtBands(), 0);
 }

@@ -114,18 +114,3 @@ TEST_F(TSavingsIncome, NoSavingsGiveNothing) {
   EXPECT_EQ(E.Engine.DIVIDENDS().UKDividendIncome(), 0);
   EXPECT_EQ(E.Engine.DIVIDENDS().TotalTaxCredits(), 0);
 }
-
-// An engine without a settings file divides by constants of 0.
-TEST(SavingsWithoutConstants, GrossingByAZeroDivisorGivesZero) {
-  TTaxDocument doc;
-  doc.Income.Savings.Interest.NetTotal = 800;
-  doc.Income.Savings.UnitTrusts.InterestTaxTotal = 30;
-  doc.Income.Savings.SavingsBonds.FirstOptionBonds = 80;
-  doc.Income.Savings.Dividends.CompanyDividendsTotal = 900;
-  TFiscora engine;
-  engine.SetDocuments(&doc, nullptr);
-  engine.Reset();
-  EXPECT_EQ(engine.INTEREST().TotalUKInterestGross(), 0);
-  EXPECT_EQ(engine.NATSAV().TotalNationalSavingsGross(), 0);
-  EXPECT_EQ(engine.DIVIDENDS().UKDividendIncome(), 900);
-}
