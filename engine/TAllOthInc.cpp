@@ -1,1 +1,5 @@
 #include "TAllOthInc.h"
+
+double TAllOthInc::OtherIncomeAfterLosses() {
+  return 0;  // not built yet: reads 0
+}

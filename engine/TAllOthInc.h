@@ -6,4 +6,5 @@
 class TAllOthInc : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  double OtherIncomeAfterLosses();
 };

@@ -1,1 +1,5 @@
 #include "TBENEFITS.h"
+
+double TBENEFITS::TotalTaxableBenefits() {
+  return 0;  // not built yet: reads 0
+}

@@ -6,4 +6,5 @@
 class TBENEFITS : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  double TotalTaxableBenefits();
 };

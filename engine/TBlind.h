@@ -6,4 +6,7 @@
 class TBlind : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  // Due when a registering authority is named.
+  double RegisteredBlindAllowance();
+  double SurplusAllowanceEntered();
 };

@@ -6,4 +6,10 @@
 class TEstates : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  double BasicRateTaxableAmount();
+  double SavingsRateTaxableAmount();
+  double NonRepayableSavingsRateTaxableAmount();
+  double RepayableDividendRateTaxableAmount();
+  double NonRepayableDividendRateTaxableAmount();
+  double NonRepayableBasicRateTaxableAmount();
 };

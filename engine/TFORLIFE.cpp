@@ -1,1 +1,9 @@
 #include "TFORLIFE.h"
+
+double TFORLIFE::TotalGainsWithoutNotionalTax() {
+  return 0;  // not built yet: reads 0
+}
+
+double TFORLIFE::TotalGainsCoveredByNotionalTax() {
+  return 0;  // not built yet: reads 0
+}

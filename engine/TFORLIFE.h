@@ -6,4 +6,6 @@
 class TFORLIFE : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  double TotalGainsWithoutNotionalTax();
+  double TotalGainsCoveredByNotionalTax();
 };

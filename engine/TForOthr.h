@@ -6,4 +6,5 @@
 class TForOthr : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  double TotalAmountChargeableOnPensionsEtc();
 };

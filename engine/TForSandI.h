@@ -6,4 +6,7 @@
 class TForSandI : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  double TotalAmountChargeableOnInterestEtc();
+  double TotalAmountChargeableOnDividends();
+  double TotalAmountChargeableOnDividendsOverseas();
 };

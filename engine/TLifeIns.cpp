@@ -1,1 +1,13 @@
 #include "TLifeIns.h"
+
+double TLifeIns::NoTaxAndVoidIsaGains() {
+  return 0;  // not built yet: reads 0
+}
+
+double TLifeIns::SurplusAvcRefundsPlusNotionalTax() {
+  return 0;  // not built yet: reads 0
+}
+
+double TLifeIns::TaxPaidGains() {
+  return 0;  // not built yet: reads 0
+}

@@ -6,6 +6,9 @@
 class TLifeIns : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  double NoTaxAndVoidIsaGains();
+  double SurplusAvcRefundsPlusNotionalTax();
+  double TaxPaidGains();
   void Reset() noexcept override { M = {}; }
 
 private:

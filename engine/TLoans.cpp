@@ -1,1 +1,5 @@
 #include "TLoans.h"
+
+double TLoans::InterestOnQualifyingLoans() {
+  return 0;  // not built yet: reads 0
+}

@@ -6,4 +6,5 @@
 class TLoans : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  double InterestOnQualifyingLoans();
 };

@@ -1,1 +1,5 @@
 #include "TMOR.h"
+
+double TMOR::TaxableIncomeExcludingBoxR() {
+  return 0;  // not built yet: reads 0
+}

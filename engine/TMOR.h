@@ -6,6 +6,7 @@
 class TMOR : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  double TaxableIncomeExcludingBoxR();
   void Reset() noexcept override { M = {}; }
 
 private:

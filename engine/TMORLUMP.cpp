@@ -1,1 +1,5 @@
 #include "TMORLUMP.h"
+
+double TMORLUMP::FromBoxR() {
+  return 0;  // not built yet: reads 0
+}

@@ -6,6 +6,7 @@
 class TMORLUMP : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  double FromBoxR();
   void Reset() noexcept override { M = {}; }
 
 private:

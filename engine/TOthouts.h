@@ -6,4 +6,8 @@
 class TOthouts : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  double QualifyingAnnuityPaymentsGross();
+  double OtherDeductionsTotal();
+  double TradeUnionDeathBenefitRelief();
+  double GiftAidAndCovenantsGross();
 };

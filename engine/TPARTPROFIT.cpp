@@ -1,1 +1,5 @@
 #include "TPARTPROFIT.h"
+
+double TPARTPROFIT::TotalShareOfIncomeNotAt10Or20() {
+  return 0;  // not built yet: reads 0
+}

@@ -6,6 +6,7 @@
 class TPARTPROFIT : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  double TotalShareOfIncomeNotAt10Or20();
   void Reset() noexcept override { M = {}; }
 
 private:

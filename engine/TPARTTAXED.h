@@ -6,6 +6,8 @@
 class TPARTTAXED : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  double TotalTaxedIncomeLiableAt20();
+  double TotalTaxedIncomeLiableAt10();
   void Reset() noexcept override { M = {}; }
 
 private:

@@ -1,1 +1,5 @@
 #include "TPARTUNTAXED.h"
+
+double TPARTUNTAXED::TotalUntaxedIncomeLiableAt20() {
+  return 0;  // not built yet: reads 0
+}

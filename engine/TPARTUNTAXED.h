@@ -6,6 +6,7 @@
 class TPARTUNTAXED : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  double TotalUntaxedIncomeLiableAt20();
   void Reset() noexcept override { M = {}; }
 
 private:

@@ -1,1 +1,5 @@
 #include "TPENSIONS.h"
+
+double TPENSIONS::TotalPensions() {
+  return 0;  // not built yet: reads 0
+}

@@ -6,4 +6,5 @@
 class TPENSIONS : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  double TotalPensions();
 };

@@ -1,1 +1,5 @@
 #include "TPROPRTY.h"
+
+double TPROPRTY::ProfitForYear() {
+  return 0;  // not built yet: reads 0
+}

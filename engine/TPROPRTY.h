@@ -6,4 +6,5 @@
 class TPROPRTY : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  double ProfitForYear();
 };

@@ -6,4 +6,9 @@
 class TPenCont : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  double RetirementAnnuityReliefClaimed();
+  double EmployerSchemeContributionsNotDeducted();
+  double SelfEmployedPensionReliefClaimed();
+  double EmployeePensionReliefClaimed();
+  double FreeStandingAvcGross();
 };

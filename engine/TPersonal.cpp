@@ -1,1 +1,50 @@
 #include "TPersonal.h"
+
+#include "engine/TFiscora.h"
+#include "engine/TTOTINC.h"
+#include "model/TTaxDocument.h"
+
+TDate TPersonal::DateOfBirth() {
+  const std::string& text = Document().PersonalDetails.DateOfBirth;
+  if (!IsValidDate(text)) return ZeroDate;
+  return StrToDate(text);
+}
+
+// A missing date of birth counts as the oldest band.
+double TPersonal::AllowanceByAge() {
+  const TVaria& v = Root.Varia();
+  const TDate born = DateOfBirth();
+  if (born > v.F14) return v.C13;
+  if (born >= v.F15) return v.C14;
+  return v.C15;
+}
+
+double TPersonal::AgeIncome() {
+  return Root.TOTINC().IncomeForAgeAllowance();
+}
+
+double TPersonal::IncomeLimit() {
+  return Root.Varia().C22;
+}
+
+double TPersonal::IncomeAboveLimit() {
+  const double above = AgeIncome() - IncomeLimit();
+  if (above >= 0) return above;
+  return 0;
+}
+
+double TPersonal::AllowanceReduction() {
+  return IncomeAboveLimit() * 0.5;
+}
+
+double TPersonal::ReducedAllowance() {
+  return AllowanceByAge() - AllowanceReduction();
+}
+
+double TPersonal::PersonalAllowance() {
+  return MaxDouble(ReducedAllowance(), Root.Varia().C13);
+}
+
+double TPersonal::AgeAllowanceWithdrawn() {
+  return AllowanceByAge() - PersonalAllowance();
+}

@@ -2,8 +2,20 @@
 #pragma once
 
 #include "engine/TTaxBase.h"
+#include "platform/core/DateTime.h"
 
 class TPersonal : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  // 0 when the date of birth is missing or not a date.
+  TDate DateOfBirth();
+  double AllowanceByAge();
+  double AgeIncome();
+  double IncomeLimit();
+  double IncomeAboveLimit();
+  double AllowanceReduction();
+  double ReducedAllowance();
+  // Never below the basic allowance: only the age addition can be lost.
+  double PersonalAllowance();
+  double AgeAllowanceWithdrawn();
 };

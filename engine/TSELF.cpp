@@ -1,1 +1,5 @@
 #include "TSELF.h"
+
+double TSELF::TotalTaxableProfitsAllBusinesses() {
+  return 0;  // not built yet: reads 0
+}

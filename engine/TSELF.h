@@ -6,4 +6,5 @@
 class TSELF : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  double TotalTaxableProfitsAllBusinesses();
 };

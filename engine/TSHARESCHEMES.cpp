@@ -1,1 +1,5 @@
 #include "TSHARESCHEMES.h"
+
+double TSHARESCHEMES::TotalTaxableAmountShareOptions() {
+  return 0;  // not built yet: reads 0
+}

@@ -6,4 +6,5 @@
 class TSHARESCHEMES : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  double TotalTaxableAmountShareOptions();
 };

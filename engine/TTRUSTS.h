@@ -6,4 +6,8 @@
 class TTRUSTS : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  double BasicRateTaxableAmount();
+  double TrustRateTaxableAmount();
+  double SavingsRateTaxableAmount();
+  double DividendRateTaxableAmount();
 };

@@ -1,6 +1,6 @@
 // The base of every calculator: the root it belongs to and the documents it
 // computes for. A cell reaches another calculator through the root, as
-// Root.SUM(), and a constant as Root.Varia().C9.
+// Root.SUM(), a constant as Root.Varia().C9, and the document as Document().
 #pragma once
 
 class TFiscora;
@@ -22,7 +22,12 @@ public:
   }
 
 protected:
+  // The document being computed. The program resets its engine with no
+  // document at start-up and after the last window closes: a cell read then
+  // sees a new, empty return and yields that return's figures.
+  const TTaxDocument& Document() const;
+
   TFiscora& Root;
-  TTaxDocument* Doc = nullptr;
+  TTaxDocument* Doc = nullptr;        // may be none: cells read Document()
   TTaxDocument* SpouseDoc = nullptr;  // none when no spouse's document is open
 };

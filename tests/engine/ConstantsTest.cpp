@@ -1,8 +1,9 @@
+#include "EngineFixture.h"
+
 #include "engine/DivideByConstant.h"
 #include "engine/TFiscora.h"
 #include "engine/TSettingsError.h"
 #include "engine/TVaria.h"
-#include "platform/core/AtomicFile.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/core/TIniFile.h"
 
@@ -15,19 +16,6 @@
 using ::testing::HasSubstr;
 
 namespace {
-
-const std::string ShippedPath = std::string(FISCORA_DATA) + "/FR2001.INI";
-
-std::string ShippedText() { return ReadFileBytes(ShippedPath); }
-
-// The shipped text with one line changed; an empty replacement drops the line.
-std::string WithLine(const std::string& line, const std::string& replacement) {
-  std::string text = ShippedText();
-  const auto at = text.find("\r\n" + line + "\r\n");
-  if (at == std::string::npos) throw std::logic_error("no line " + line);
-  const std::string newLine = replacement.empty() ? "" : "\r\n" + replacement;
-  return text.replace(at, line.size() + 2, newLine);
-}
 
 class Constants : public ::testing::Test {
 protected:

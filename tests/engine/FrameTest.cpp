@@ -30,13 +30,14 @@ public:
     });
   }
   double Live() {
-    return Doc->PersonalDetails.NonResidence.ReliefUnderDTA * (1 + Root.TST().CarryBackSwitch);
+    return Document().PersonalDetails.NonResidence.ReliefUnderDTA *
+           (1 + Root.TST().CarryBackSwitch);
   }
   double SpouseRelief() {
     if (!SpouseDoc) return 0;
     return SpouseDoc->PersonalDetails.NonResidence.ReliefUnderDTA;
   }
-  TDate BirthDate() { return StrToDate(Doc->PersonalDetails.DateOfBirth); }
+  TDate BirthDate() { return StrToDate(Document().PersonalDetails.DateOfBirth); }
 
   int Computations = 0;
 
