@@ -1,6 +1,6 @@
 #include "Dividends.h"
 
-#include "platform/core/Format.h"
+#include "model/SavingsTables.h"
 
 namespace {
 
@@ -8,10 +8,7 @@ namespace {
 void TaxedTable(TReport& out, const char* heading, const TDividendList& items) {
   out.Heading(heading, '-');
   out.Line();
-  out.Line(Format("%-32s %-14s %-14s", "Company", "Dividend", "Notional tax"));
-  out.Line(Format("%-32s %-14s %-14s", "-------", "--------", "------------"));
-  for (const auto& item : items)
-    out.Line(Format("%-32s %8.2f %18.2f", item->CompanyName, item->Dividend, item->NotionalTax));
+  TaxedDividendTable(out, items);
 }
 
 }  // namespace
@@ -39,10 +36,7 @@ void TDividends::Report(TReport& out) const {
 
   out.Heading("DIVIDEND AND OTHER QUALIFYING DISTRIBUTIONS FROM UK COMPANIES", '-');
   out.Line();
-  out.Line(Format("%-32s %-14s", "Company", "Dividend"));
-  out.Line(Format("%-32s %-14s", "-------", "--------"));
-  for (const auto& item : CompanyDividends)
-    out.Line(Format("%-32s %8.2f", item->CompanyName, item->Dividend));
+  CompanyDividendTable(out, CompanyDividends);
   out.Money("Total entered                : ", CompanyDividendsTotal);
   out.Line();
 

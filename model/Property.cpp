@@ -1,23 +1,6 @@
 #include "Property.h"
 
-namespace {
-
-using TAmount = double TProperty::*;
-
-// The six expense categories, as both blocks of the export show them.
-void ReportExpenses(TReport& out, const TProperty& p, TAmount total,
-                    const TAmount (&categories)[6]) {
-  static const char* const labels[6] = {"Rent/rates      : ", "Repairs         : ",
-                                        "Finance charges : ", "Legal costs     : ",
-                                        "Services costs  : ", "Other expenses  : "};
-  out.Heading("Expenses", '-');
-  out.Money("Expenses total if income < \xA3" "15,000       : ", p.*total);
-  out.Line();
-  for (int i = 0; i < 6; ++i) out.Money(labels[i], p.*categories[i]);
-  out.Line();
-}
-
-}  // namespace
+#include "model/PropertyExpenses.h"
 
 void TProperty::Clear() {
   Tag = "[Property]";
@@ -49,10 +32,10 @@ void TProperty::Report(TReport& out) const {
   out.Flag(LetJointly, "Some properties let jointly");
   out.Money("Total income from furnished holiday lets : ", HolidayLetsIncome);
   out.Line();
-  ReportExpenses(out, *this, &TProperty::HolidayLetsExpensesTotal,
-                 {&TProperty::HolidayLetsRentRates, &TProperty::HolidayLetsRepairs,
-                  &TProperty::HolidayLetsFinanceCharges, &TProperty::HolidayLetsLegalCosts,
-                  &TProperty::HolidayLetsServicesCosts, &TProperty::HolidayLetsOtherExpenses});
+  ReportPropertyExpenses(out, HolidayLetsExpensesTotal,
+                         {HolidayLetsRentRates, HolidayLetsRepairs, HolidayLetsFinanceCharges,
+                          HolidayLetsLegalCosts, HolidayLetsServicesCosts,
+                          HolidayLetsOtherExpenses});
   out.Heading("Adjustments", '-');
   out.Money("Private use       : ", HolidayLetsPrivateUse);
   out.Money("Balancing charges : ", HolidayLetsBalancingCharges);
@@ -73,9 +56,9 @@ void TProperty::Report(TReport& out) const {
   out.Money("Tax deducted           : ", TaxDeducted);
   out.Money("Pooled expenses        : ", PooledExpenses);
   out.Line();
-  ReportExpenses(out, *this, &TProperty::ExpensesTotal,
-                 {&TProperty::RentRates, &TProperty::Repairs, &TProperty::FinanceCharges,
-                  &TProperty::LegalCosts, &TProperty::ServicesCosts, &TProperty::OtherExpenses});
+  ReportPropertyExpenses(out, ExpensesTotal,
+                         {RentRates, Repairs, FinanceCharges, LegalCosts, ServicesCosts,
+                          OtherExpenses});
   out.Heading("Adjustments", '-');
   out.Money("Private use              : ", PrivateUse);
   out.Money("Balancing charges        : ", BalancingCharges);

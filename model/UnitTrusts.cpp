@@ -1,5 +1,6 @@
 #include "UnitTrusts.h"
 
+#include "model/SavingsTables.h"
 #include "platform/core/Format.h"
 
 void TUKDividendUnit::Clear() {
@@ -35,10 +36,7 @@ void TUnitTrusts::Report(TReport& out) const {
 
   out.Heading("UK dividends", '-');
   out.Line();
-  out.Line(Format("%-32s %-14s", "Name", "Dividend"));
-  out.Line(Format("%-32s %-14s", "----", "--------"));
-  for (const auto& item : UKDividendUnits)
-    out.Line(Format("%-32s %8.2f", item->TrustName, item->Dividend));
+  UnitDividendTable(out, UKDividendUnits);
   out.Line();
 
   out.Heading("Foreign dividends", '-');
@@ -52,10 +50,6 @@ void TUnitTrusts::Report(TReport& out) const {
 
   out.Heading("Interest income", '-');
   out.Line();
-  out.Line(Format("%-32s %-14s %-14s", "Name", "Amount after tax", "Tax deducted"));
-  out.Line(Format("%-32s %-14s %-14s", "----", "----------------", "------------"));
-  for (const auto& item : InterestUnits)
-    out.Line(Format("%-32s %16.2f %12.2f", item->TrustName, item->AmountAfterTax,
-                    item->TaxDeducted));
+  UnitInterestTable(out, InterestUnits);
   out.Line();
 }
