@@ -290,8 +290,9 @@ void FillTrade(TTrade& t, int i) {
 void FillPartnershipReturn(TPartnership& p, int scale) {
   p.PartnershipName = "Smith & Jones";
   p.Address = ManyLines("Partnership address line ", 3);
-  const int trades = 1 + scale / 10;
-  const int partners = 1 + scale / 10;
+  // Statement lines grow as partners times trades.
+  const int trades = 1 + scale / 1000;
+  const int partners = 1 + scale / 100;
   for (int i = 0; i < trades; ++i) FillTrade(Next(p.Trades, i), i);
   for (int i = 0; i < partners; ++i) {
     TPartner& partner = Next(p.Partners, i);

@@ -2,17 +2,6 @@
 
 #include "model/SavingsTables.h"
 
-namespace {
-
-// The scrip and foreign income dividend tables: each row with its notional tax.
-void TaxedTable(TReport& out, const char* heading, const TDividendList& items) {
-  out.Heading(heading, '-');
-  out.Line();
-  TaxedDividendTable(out, items);
-}
-
-}  // namespace
-
 void TDividend::Clear() {
   Tag = DefaultTag;
   ItemNumber = 0;
@@ -28,23 +17,11 @@ void TDividends::Clear() {
 }
 
 void TDividends::Report(TReport& out) const {
-  out.Heading("DIVIDENDS DETAILS", '-');
+  UKDividendsBlock(out, NonQualifyingDistributions, LoansWrittenOff, CompanyDividends,
+                   CompanyDividendsTotal, ScripDividends, ScripDividendsTotal);
+  out.Heading("FOREIGN INCOME DIVIDENDS FROM UK COMPANIES", '-');
   out.Line();
-  out.Money("Non-qualifying distributions : ", NonQualifyingDistributions);
-  out.Money("Loans written off            : ", LoansWrittenOff);
-  out.Line();
-
-  out.Heading("DIVIDEND AND OTHER QUALIFYING DISTRIBUTIONS FROM UK COMPANIES", '-');
-  out.Line();
-  CompanyDividendTable(out, CompanyDividends);
-  out.Money("Total entered                : ", CompanyDividendsTotal);
-  out.Line();
-
-  TaxedTable(out, "SCRIP DIVIDENDS FROM UK COMPANIES", ScripDividends);
-  out.Money("Total entered                : ", ScripDividendsTotal);
-  out.Line();
-
-  TaxedTable(out, "FOREIGN INCOME DIVIDENDS FROM UK COMPANIES", ForeignIncomeDividends);
+  TaxedDividendTable(out, ForeignIncomeDividends);
   out.Money("Total value entered          : ", ForeignIncomeDividendsTotal);
   out.Money("Total tax entered            : ", ForeignIncomeDividendsTaxTotal);
   out.Line();

@@ -1,6 +1,6 @@
 #include "PartnershipProperty.h"
 
-#include "model/PropertyExpenses.h"
+#include "model/PropertyBlocks.h"
 
 void TPartnershipProperty::Clear() {
   Tag = "[Partnership Property]";
@@ -17,20 +17,13 @@ void TPartnershipProperty::Report(TReport& out) const {
   ReportPropertyExpenses(out, FurnHolExpTotal,
                          {FurnHolExpRentRates, FurnHolExpRepairs, FurnHolExpFinance,
                           FurnHolExpLegal, FurnHolExpCostOfServices, FurnHolExpOtherExpenses});
-  out.Heading("Adjustments", '-');
-  out.Money("Private use       : ", FurnHolAdjPrivateUse);
-  out.Money("Balancing charges : ", FurnHolAdjBalCharges);
-  out.Money("Capital allowances: ", FurnHolAdjCapAllows);
-  out.Line();
+  ReportHolidayLetAdjustments(out, FurnHolAdjPrivateUse, FurnHolAdjBalCharges,
+                              FurnHolAdjCapAllows);
 
   out.Heading("Other property income", '-');
   out.Line();
-  out.Money("Rents and other income : ", OpIncome);
-  out.Money("Chargeable premiums    : ", OpChargeablePremiums);
-  out.Money("Reverse premiums       : ", OpReversePremiums);
-  out.Money("Tax deducted           : ", OpTaxDeducted);
-  out.Money("Pooled expenses        : ", OpPooledExpenses);
-  out.Line();
+  ReportOtherPropertyIncome(out, OpIncome, OpChargeablePremiums, OpReversePremiums,
+                            OpTaxDeducted, OpPooledExpenses);
   ReportPropertyExpenses(out, OpExpTotal,
                          {OpExpRentRates, OpExpRepairs, OpExpFinance, OpExpLegal, OpExpServices,
                           OpExpOther});

@@ -38,23 +38,8 @@ void TPDividends::Clear() {
 }
 
 void TPDividends::Report(TReport& out) const {
-  out.Heading("DIVIDENDS DETAILS", '-');
-  out.Line();
-  out.Money("Non-qualifying distributions : ", NQDistAmount);
-  out.Money("Loans written off            : ", LWOAmount);
-  out.Line();
-
-  out.Heading("DIVIDEND AND OTHER QUALIFYING DISTRIBUTIONS FROM UK COMPANIES", '-');
-  out.Line();
-  CompanyDividendTable(out, CompanyDividends);
-  out.Money("Total entered                : ", UKShareTotalValue);
-  out.Line();
-
-  out.Heading("SCRIP DIVIDENDS FROM UK COMPANIES", '-');
-  out.Line();
-  TaxedDividendTable(out, ScripDividends);
-  out.Money("Total entered                : ", UKStockTotalValue);
-  out.Line();
+  UKDividendsBlock(out, NQDistAmount, LWOAmount, CompanyDividends, UKShareTotalValue,
+                   ScripDividends, UKStockTotalValue);
 }
 
 void TPUnitTrusts::Clear() {
@@ -65,14 +50,8 @@ void TPUnitTrusts::Clear() {
 void TPUnitTrusts::Report(TReport& out) const {
   out.Heading("UNIT TRUSTS DETAILS", '-');
   out.Line();
-  out.Heading("UK dividends", '-');
-  out.Line();
-  UnitDividendTable(out, UKDividendUnits);
-  out.Line();
-  out.Heading("Interest income", '-');
-  out.Line();
-  UnitInterestTable(out, InterestUnits);
-  out.Line();
+  UnitDividendSection(out, UKDividendUnits);
+  UnitInterestSection(out, InterestUnits);
 }
 
 void TPInterest::Clear() {

@@ -1,6 +1,6 @@
 #include "Property.h"
 
-#include "model/PropertyExpenses.h"
+#include "model/PropertyBlocks.h"
 
 void TProperty::Clear() {
   Tag = "[Property]";
@@ -36,11 +36,8 @@ void TProperty::Report(TReport& out) const {
                          {HolidayLetsRentRates, HolidayLetsRepairs, HolidayLetsFinanceCharges,
                           HolidayLetsLegalCosts, HolidayLetsServicesCosts,
                           HolidayLetsOtherExpenses});
-  out.Heading("Adjustments", '-');
-  out.Money("Private use       : ", HolidayLetsPrivateUse);
-  out.Money("Balancing charges : ", HolidayLetsBalancingCharges);
-  out.Money("Capital allowances: ", HolidayLetsCapitalAllowances);
-  out.Line();
+  ReportHolidayLetAdjustments(out, HolidayLetsPrivateUse, HolidayLetsBalancingCharges,
+                              HolidayLetsCapitalAllowances);
   out.Heading("Losses", '-');
   out.Money("Offset against total income: ", HolidayLetsLossAgainstTotalIncome);
   out.Money("Carried back               : ", HolidayLetsLossCarriedBack);
@@ -50,12 +47,8 @@ void TProperty::Report(TReport& out) const {
   out.Heading("Other property income", '-');
   out.Line();
   out.Flag(WithinRentARoom, "Total income within Rent-a-room scheme");
-  out.Money("Rents and other income : ", RentsAndOtherIncome);
-  out.Money("Chargeable premiums    : ", ChargeablePremiums);
-  out.Money("Reverse premiums       : ", ReversePremiums);
-  out.Money("Tax deducted           : ", TaxDeducted);
-  out.Money("Pooled expenses        : ", PooledExpenses);
-  out.Line();
+  ReportOtherPropertyIncome(out, RentsAndOtherIncome, ChargeablePremiums, ReversePremiums,
+                            TaxDeducted, PooledExpenses);
   ReportPropertyExpenses(out, ExpensesTotal,
                          {RentRates, Repairs, FinanceCharges, LegalCosts, ServicesCosts,
                           OtherExpenses});

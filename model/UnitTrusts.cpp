@@ -34,10 +34,7 @@ void TUnitTrusts::Report(TReport& out) const {
   out.Heading("UNIT TRUSTS DETAILS", '-');
   out.Line();
 
-  out.Heading("UK dividends", '-');
-  out.Line();
-  UnitDividendTable(out, UKDividendUnits);
-  out.Line();
+  UnitDividendSection(out, UKDividendUnits);
 
   out.Heading("Foreign dividends", '-');
   out.Line();
@@ -48,8 +45,5 @@ void TUnitTrusts::Report(TReport& out) const {
   out.Line();
   out.Line();
 
-  out.Heading("Interest income", '-');
-  out.Line();
-  UnitInterestTable(out, InterestUnits);
-  out.Line();
+  UnitInterestSection(out, InterestUnits);
 }
