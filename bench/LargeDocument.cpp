@@ -133,6 +133,14 @@ void FillForeign(TForeign& f, int scale) {
   f.AdditionalInformation = ManyLines("Foreign note ", 3);
 }
 
+void FillSubcontractors(TSubContractorList& contractors) {
+  for (int c = 0; c < 3; ++c) {
+    TSubContractor& contractor = Next(contractors, c);
+    contractor.ContractorName = Numbered("Contractor ", c);
+    contractor.Deduction = 120.5 + c;
+  }
+}
+
 void FillBusiness(TBusiness& b, int i) {
   b.Details.Name = Numbered("Business ", i);
   b.Details.Address = ManyLines("Business address line ", 3);
@@ -144,11 +152,7 @@ void FillBusiness(TBusiness& b, int i) {
   b.Allowance.CapAllMotorCars = 1500;
   b.NI.NICOtherAdjustments = 75;
   b.Balance.Drawings = 18000;
-  for (int c = 0; c < 3; ++c) {
-    TSubContractor& contractor = Next(b.Subcontractors, c);
-    contractor.ContractorName = Numbered("Contractor ", c);
-    contractor.Deduction = 120.5 + c;
-  }
+  FillSubcontractors(b.Subcontractors);
 }
 
 void FillPartner(TIndPartner& p, int i) {
@@ -271,6 +275,53 @@ void FillOutgoings(TOutgoings& o, int scale) {
   o.Loans.TotalInterest = 820.5 * items;
 }
 
+void FillTrade(TTrade& t, int i) {
+  t.Description = Numbered("Trade ", i);
+  t.AccountPeriodStart = "06/04/2000";
+  t.Turnover = 90000.5 + i;
+  t.CostOfSalesTotal = 30000;
+  t.CapAllMotorCars = 1200;
+  t.Plant = 5000;
+  t.AdditionalInformation = ManyLines("Trade note ", 2);
+  FillSubcontractors(t.Subcontractors);
+}
+
+// One statement line per trade for every partner, as the pages keep them.
+void FillPartnershipReturn(TPartnership& p, int scale) {
+  p.PartnershipName = "Smith & Jones";
+  p.Address = ManyLines("Partnership address line ", 3);
+  // Statement lines grow as partners times trades.
+  const int trades = 1 + scale / 1000;
+  const int partners = 1 + scale / 100;
+  for (int i = 0; i < trades; ++i) FillTrade(Next(p.Trades, i), i);
+  for (int i = 0; i < partners; ++i) {
+    TPartner& partner = Next(p.Partners, i);
+    partner.PartnerName = Numbered("Partner ", i);
+    partner.Address = ManyLines("Partner address line ", 3);
+    partner.UntaxedUKSavings = 150.25 + i;
+    partner.ReturnPeriodBegins = "06/04/2000";
+    for (int t = 0; t < trades; ++t) {
+      TStatementItem& item = Next(partner.StatementItems, t);
+      item.TradeIndex = std::to_string(t);
+      item.Profit = 12000.5 + t;
+      item.SC60Deductions = 250;
+    }
+  }
+  for (int i = 0; i < 1 + scale / 10; ++i) {
+    TPCGTAsset& asset = Next(p.ChargeableAssets, i);
+    asset.Description = Numbered("Asset ", i);
+    asset.DisposalProceeds = 8000 + i;
+    TPForeignIncomeTax& savings = Next(p.Foreign.SavingsWithUKTax, i);
+    savings.Country = Numbered("Country ", i);
+    savings.AmountBeforeTax = 500.5 + i;
+    TPDividend& dividend = Next(p.Savings.Dividends.CompanyDividends, i);
+    dividend.CompanyName = Numbered("Company ", i);
+    dividend.Dividend = 700 + i;
+  }
+  p.Property.TotIncFurnHol = 14000;
+  p.Foreign.Properties.Current().ForPropAddress = ManyLines("Foreign property line ", 3);
+}
+
 void FillOtherInformation(TOtherInformation& o, int scale) {
   o.AlreadyPaid.FirstPaymentOnAccount = 1500.25;
   o.OtherMatters.AdditionalInfo = ManyLines("Note for the tax office ", scale);
@@ -294,6 +345,7 @@ void FillLargeDocument(TTaxDocument& doc, int scale) {
   FillAllowances(doc.Allowances, scale);
   FillCapitalGains(doc.CapitalGains, scale);
   FillOtherInformation(doc.OtherInformation, scale);
+  FillPartnershipReturn(doc.Partnership, scale);
 }
 
 std::string LargeDocumentBytes(int scale) {

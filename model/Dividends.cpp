@@ -1,20 +1,6 @@
 #include "Dividends.h"
 
-#include "platform/core/Format.h"
-
-namespace {
-
-// The scrip and foreign income dividend tables: each row with its notional tax.
-void TaxedTable(TReport& out, const char* heading, const TDividendList& items) {
-  out.Heading(heading, '-');
-  out.Line();
-  out.Line(Format("%-32s %-14s %-14s", "Company", "Dividend", "Notional tax"));
-  out.Line(Format("%-32s %-14s %-14s", "-------", "--------", "------------"));
-  for (const auto& item : items)
-    out.Line(Format("%-32s %8.2f %18.2f", item->CompanyName, item->Dividend, item->NotionalTax));
-}
-
-}  // namespace
+#include "model/SavingsTables.h"
 
 void TDividend::Clear() {
   Tag = DefaultTag;
@@ -31,26 +17,11 @@ void TDividends::Clear() {
 }
 
 void TDividends::Report(TReport& out) const {
-  out.Heading("DIVIDENDS DETAILS", '-');
+  UKDividendsBlock(out, NonQualifyingDistributions, LoansWrittenOff, CompanyDividends,
+                   CompanyDividendsTotal, ScripDividends, ScripDividendsTotal);
+  out.Heading("FOREIGN INCOME DIVIDENDS FROM UK COMPANIES", '-');
   out.Line();
-  out.Money("Non-qualifying distributions : ", NonQualifyingDistributions);
-  out.Money("Loans written off            : ", LoansWrittenOff);
-  out.Line();
-
-  out.Heading("DIVIDEND AND OTHER QUALIFYING DISTRIBUTIONS FROM UK COMPANIES", '-');
-  out.Line();
-  out.Line(Format("%-32s %-14s", "Company", "Dividend"));
-  out.Line(Format("%-32s %-14s", "-------", "--------"));
-  for (const auto& item : CompanyDividends)
-    out.Line(Format("%-32s %8.2f", item->CompanyName, item->Dividend));
-  out.Money("Total entered                : ", CompanyDividendsTotal);
-  out.Line();
-
-  TaxedTable(out, "SCRIP DIVIDENDS FROM UK COMPANIES", ScripDividends);
-  out.Money("Total entered                : ", ScripDividendsTotal);
-  out.Line();
-
-  TaxedTable(out, "FOREIGN INCOME DIVIDENDS FROM UK COMPANIES", ForeignIncomeDividends);
+  TaxedDividendTable(out, ForeignIncomeDividends);
   out.Money("Total value entered          : ", ForeignIncomeDividendsTotal);
   out.Money("Total tax entered            : ", ForeignIncomeDividendsTaxTotal);
   out.Line();

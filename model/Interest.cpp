@@ -1,6 +1,6 @@
 #include "Interest.h"
 
-#include "platform/core/Format.h"
+#include "model/SavingsTables.h"
 
 void TInterestGross::Clear() {
   Tag = DefaultTag;
@@ -28,18 +28,11 @@ void TInterest::Report(TReport& out) const {
   out.Line();
   out.Heading("Gross interest", '-');
   out.Line();
-  out.Line(Format("%-32s %-32s %-14s", "Name", "Account", "Gross amount"));
-  out.Line(Format("%-32s %-32s %-14s", "----", "-------", "------------"));
-  for (const auto& item : GrossItems)
-    out.Line(Format("%-32s %-32s %10.2f", item->BankName, item->AccountNumber, item->Amount));
+  GrossInterestTable(out, GrossItems);
   out.Line();
   out.Heading("Net interest", '-');
   out.Line();
-  out.Line(Format("%-32s %-32s %-14s", "Name", "Account", "Interest after tax"));
-  out.Line(Format("%-32s %-32s %-14s", "----", "-------", "------------------"));
-  for (const auto& item : NetItems)
-    out.Line(Format("%-32s %-32s %10.2f", item->BankName, item->AccountNumber,
-                    item->AmountAfterTax));
+  NetInterestTable(out, NetItems);
   out.Line();
 }
 

@@ -1,23 +1,6 @@
 #include "Property.h"
 
-namespace {
-
-using TAmount = double TProperty::*;
-
-// The six expense categories, as both blocks of the export show them.
-void ReportExpenses(TReport& out, const TProperty& p, TAmount total,
-                    const TAmount (&categories)[6]) {
-  static const char* const labels[6] = {"Rent/rates      : ", "Repairs         : ",
-                                        "Finance charges : ", "Legal costs     : ",
-                                        "Services costs  : ", "Other expenses  : "};
-  out.Heading("Expenses", '-');
-  out.Money("Expenses total if income < \xA3" "15,000       : ", p.*total);
-  out.Line();
-  for (int i = 0; i < 6; ++i) out.Money(labels[i], p.*categories[i]);
-  out.Line();
-}
-
-}  // namespace
+#include "model/PropertyBlocks.h"
 
 void TProperty::Clear() {
   Tag = "[Property]";
@@ -49,15 +32,12 @@ void TProperty::Report(TReport& out) const {
   out.Flag(LetJointly, "Some properties let jointly");
   out.Money("Total income from furnished holiday lets : ", HolidayLetsIncome);
   out.Line();
-  ReportExpenses(out, *this, &TProperty::HolidayLetsExpensesTotal,
-                 {&TProperty::HolidayLetsRentRates, &TProperty::HolidayLetsRepairs,
-                  &TProperty::HolidayLetsFinanceCharges, &TProperty::HolidayLetsLegalCosts,
-                  &TProperty::HolidayLetsServicesCosts, &TProperty::HolidayLetsOtherExpenses});
-  out.Heading("Adjustments", '-');
-  out.Money("Private use       : ", HolidayLetsPrivateUse);
-  out.Money("Balancing charges : ", HolidayLetsBalancingCharges);
-  out.Money("Capital allowances: ", HolidayLetsCapitalAllowances);
-  out.Line();
+  ReportPropertyExpenses(out, HolidayLetsExpensesTotal,
+                         {HolidayLetsRentRates, HolidayLetsRepairs, HolidayLetsFinanceCharges,
+                          HolidayLetsLegalCosts, HolidayLetsServicesCosts,
+                          HolidayLetsOtherExpenses});
+  ReportHolidayLetAdjustments(out, HolidayLetsPrivateUse, HolidayLetsBalancingCharges,
+                              HolidayLetsCapitalAllowances);
   out.Heading("Losses", '-');
   out.Money("Offset against total income: ", HolidayLetsLossAgainstTotalIncome);
   out.Money("Carried back               : ", HolidayLetsLossCarriedBack);
@@ -67,15 +47,11 @@ void TProperty::Report(TReport& out) const {
   out.Heading("Other property income", '-');
   out.Line();
   out.Flag(WithinRentARoom, "Total income within Rent-a-room scheme");
-  out.Money("Rents and other income : ", RentsAndOtherIncome);
-  out.Money("Chargeable premiums    : ", ChargeablePremiums);
-  out.Money("Reverse premiums       : ", ReversePremiums);
-  out.Money("Tax deducted           : ", TaxDeducted);
-  out.Money("Pooled expenses        : ", PooledExpenses);
-  out.Line();
-  ReportExpenses(out, *this, &TProperty::ExpensesTotal,
-                 {&TProperty::RentRates, &TProperty::Repairs, &TProperty::FinanceCharges,
-                  &TProperty::LegalCosts, &TProperty::ServicesCosts, &TProperty::OtherExpenses});
+  ReportOtherPropertyIncome(out, RentsAndOtherIncome, ChargeablePremiums, ReversePremiums,
+                            TaxDeducted, PooledExpenses);
+  ReportPropertyExpenses(out, ExpensesTotal,
+                         {RentRates, Repairs, FinanceCharges, LegalCosts, ServicesCosts,
+                          OtherExpenses});
   out.Heading("Adjustments", '-');
   out.Money("Private use              : ", PrivateUse);
   out.Money("Balancing charges        : ", BalancingCharges);

@@ -1,5 +1,6 @@
 #include "UnitTrusts.h"
 
+#include "model/SavingsTables.h"
 #include "platform/core/Format.h"
 
 void TUKDividendUnit::Clear() {
@@ -33,13 +34,7 @@ void TUnitTrusts::Report(TReport& out) const {
   out.Heading("UNIT TRUSTS DETAILS", '-');
   out.Line();
 
-  out.Heading("UK dividends", '-');
-  out.Line();
-  out.Line(Format("%-32s %-14s", "Name", "Dividend"));
-  out.Line(Format("%-32s %-14s", "----", "--------"));
-  for (const auto& item : UKDividendUnits)
-    out.Line(Format("%-32s %8.2f", item->TrustName, item->Dividend));
-  out.Line();
+  UnitDividendSection(out, UKDividendUnits);
 
   out.Heading("Foreign dividends", '-');
   out.Line();
@@ -50,12 +45,5 @@ void TUnitTrusts::Report(TReport& out) const {
   out.Line();
   out.Line();
 
-  out.Heading("Interest income", '-');
-  out.Line();
-  out.Line(Format("%-32s %-14s %-14s", "Name", "Amount after tax", "Tax deducted"));
-  out.Line(Format("%-32s %-14s %-14s", "----", "----------------", "------------"));
-  for (const auto& item : InterestUnits)
-    out.Line(Format("%-32s %16.2f %12.2f", item->TrustName, item->AmountAfterTax,
-                    item->TaxDeducted));
-  out.Line();
+  UnitInterestSection(out, InterestUnits);
 }

@@ -450,7 +450,9 @@ TEST_F(Export, TitleAndTheBlockOfEverySection) {
                   "",
                   "Attributed gains from UK resident trusts    : 0.00",
                   "Attributed gains from non-UK resident trusts: 0.00",
-                  ""}));
+                  ""}) +
+                // The partnership return has tests of its own.
+                ReportText(TPartnership()));
 }
 
 TEST_F(Export, OptionalLines) {

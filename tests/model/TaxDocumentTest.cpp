@@ -115,8 +115,14 @@ TEST_F(TaxDocument, AVersion6FileIsReadInItsLayoutAndSavedInTheNewest) {
   const std::string saved = Saved(doc);
   EXPECT_TRUE(saved.starts_with(
       CrLf({"[Tax Document]", "7.0", "", "+[Personal Details]", "Mrs", "Ann Beth", "Smith"})));
-  // The student loan and loss relief lines, then the partnership return.
-  EXPECT_TRUE(saved.ends_with(CrLf({"99.99", "0", "0.00", "0", "[Partnership]"})));
+  // The student loan and loss relief lines, then the partnership return that
+  // the file lacked, as new.
+  const std::string newDocument = Fixture("new-document.tax");
+  const std::size_t partnership = saved.find("\r\n[Partnership]\r\n");
+  ASSERT_NE(partnership, std::string::npos);
+  EXPECT_TRUE(saved.substr(0, partnership + 2).ends_with(CrLf({"99.99", "0", "0.00", "0"})));
+  EXPECT_EQ(saved.substr(partnership),
+            newDocument.substr(newDocument.find("\r\n[Partnership]\r\n")));
   TTaxDocument reloaded;
   ASSERT_EQ(LoadBytes(reloaded, saved), "");
   EXPECT_EQ(Saved(reloaded), saved);
@@ -134,6 +140,11 @@ TEST_F(TaxDocument, ThePartnershipReturnIsReadOnlyBehindTheMarker) {
   EXPECT_FALSE(PartnershipLayout);
   EXPECT_EQ(doc.PersonalDetails.Tag, "+[Personal Details]");
   EXPECT_EQ(doc.Partnership.Tag, "[Partnership]");  // left unread
+  EXPECT_EQ(doc.Partnership.Trading, 1);
+  std::ostringstream exported;
+  doc.Report(exported);
+  EXPECT_NE(exported.str().find("\r\nPartnership was involved in trade/profession in the tax year\r\n"),
+            std::string::npos);
   EXPECT_EQ(Saved(doc), marked);
 
   marked.replace(marked.find("+[Personal Details]"), 19, "[Personal+Details]");
