@@ -1,13 +1,12 @@
 #include "TPersonal.h"
 
+#include "engine/DateOrNone.h"
 #include "engine/TFiscora.h"
 #include "engine/TTOTINC.h"
 #include "model/TTaxDocument.h"
 
 TDate TPersonal::DateOfBirth() {
-  const std::string& text = Document().PersonalDetails.DateOfBirth;
-  if (!IsValidDate(text)) return ZeroDate;
-  return StrToDate(text);
+  return DateOrNone(Document().PersonalDetails.DateOfBirth);
 }
 
 // A missing date of birth counts as the oldest band.

@@ -6,3 +6,7 @@ const TTaxDocument& TTaxBase::Document() const {
   static const TTaxDocument none;
   return Doc ? *Doc : none;
 }
+
+void TTaxBase::SetAllowancesFlag(int TAllowances::*flag, bool value) noexcept {
+  if (Doc) Doc->Allowances.*flag = value ? 1 : 0;
+}

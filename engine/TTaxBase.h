@@ -3,6 +3,7 @@
 // Root.SUM(), a constant as Root.Varia().C9, and the document as Document().
 #pragma once
 
+class TAllowances;
 class TFiscora;
 class TTaxDocument;
 
@@ -26,6 +27,9 @@ protected:
   // document at start-up and after the last window closes: a cell read then
   // sees a new, empty return and yields that return's figures.
   const TTaxDocument& Document() const;
+  // The engine's only writes into a document: the tax-credit flags of its
+  // allowances. With no document attached there is nothing to write.
+  void SetAllowancesFlag(int TAllowances::*flag, bool value) noexcept;
 
   TFiscora& Root;
   TTaxDocument* Doc = nullptr;        // may be none: cells read Document()
