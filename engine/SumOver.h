@@ -1,8 +1,26 @@
-// A figure added up over the items of a document list, first to last.
+// A figure added up over the items of a document list, first to last. The
+// figure is a callable or a pointer to the item's field.
 #pragma once
+
+#include <functional>
 
 template <class TList, class F> double SumOver(const TList& list, F&& figure) {
   double total = 0;
-  for (const auto& item : list) total += figure(*item);
+  for (const auto& item : list) total += std::invoke(figure, *item);
+  return total;
+}
+
+// Where a page takes both a total and the items of a mini-calculator: the
+// total when it is above 0, else the items added up (blank ones add 0).
+template <class TList, class F>
+double TotalElseSumOver(double total, const TList& list, F&& figure) {
+  if (total > 0) return total;
+  return SumOver(list, std::forward<F>(figure));
+}
+
+// Amounts of one record added up in the order of the list of its fields.
+template <class R, class TFields> double SumOfFields(const R& record, const TFields& fields) {
+  double total = 0;
+  for (const auto field : fields) total += record.*field;
   return total;
 }

@@ -3,7 +3,12 @@
 
 #include "engine/TTaxBase.h"
 
+class TTrade;
+
 class TPARTCAPT : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+
+  double TotalCapitalAllowances(const TTrade& trade);
+  double TotalBalancingCharges(const TTrade& trade);
 };

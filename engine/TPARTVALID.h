@@ -1,4 +1,5 @@
-// Partnership return validation: only its flag, no predicates.
+// Partnership return validation: only its flag. No check of the partnership
+// return sets it, so the review always finds it clear.
 #pragma once
 
 #include "engine/TTaxBase.h"
@@ -6,9 +7,7 @@
 class TPARTVALID : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
-  void Reset() noexcept override { M = {}; }
+  void Reset() noexcept override { ErrorRaised = false; }
 
-private:
-  struct TMemos {
-  } M;
+  bool ErrorRaised = false;
 };

@@ -70,6 +70,9 @@ inline constexpr TExpenseCategory ExpenseCategories[] = {
      "Other expenses                           : ", "Other expenses                  : "},
 };
 
+// The categories before this index are the direct costs, the rest overheads.
+inline constexpr int DirectCostCategories = 3;
+
 // Each kind of asset as the allowance claimed and the balancing charge.
 struct TCapitalAllowances {
   double CapAllMotorCars, CapAllOtherPlant, CapAllAgriculture, CapAllOther;
