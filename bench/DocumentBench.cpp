@@ -2,10 +2,10 @@
 // by line with std::getline in the same run. The counters "vs_getline" are the
 // ratios that matter (aim: within 3).
 #include "LargeDocument.h"
+#include "RatioTimer.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <sstream>
 
 namespace {
@@ -19,24 +19,16 @@ const std::string& Bytes() {
 
 double GetlineSeconds() {
   std::istringstream in(Bytes());
-  const auto start = std::chrono::steady_clock::now();
-  std::string line;
-  std::size_t total = 0;
-  while (std::getline(in, line)) total += line.size();
-  benchmark::DoNotOptimize(total);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return SecondsOf([&] {
+    std::string line;
+    std::size_t total = 0;
+    while (std::getline(in, line)) total += line.size();
+    benchmark::DoNotOptimize(total);
+  });
 }
 
-// Times each iteration and its baseline side by side, and reports the ratio.
 template <class F> void Compare(benchmark::State& state, F&& work) {
-  double workSeconds = 0, baselineSeconds = 0;
-  for (auto _ : state) {
-    baselineSeconds += GetlineSeconds();
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    workSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-  state.counters["vs_getline"] = workSeconds / baselineSeconds;
+  ReportRatio(state, "vs_getline", GetlineSeconds, work);
   state.SetBytesProcessed(std::int64_t(state.iterations() * Bytes().size()));
 }
 

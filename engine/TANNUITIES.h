@@ -6,6 +6,8 @@
 class TANNUITIES : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  double TaxRetainedOnAnnuities();
+  double DividendCreditOnAnnuities();
   void Reset() noexcept override { M = {}; }
 
 private:

@@ -7,4 +7,5 @@ class TAllOthInc : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
   double OtherIncomeAfterLosses();
+  double TaxDeducted();
 };

@@ -7,4 +7,10 @@ class TBENEFITS : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
   double TotalTaxableBenefits();
+  double WidowedMothersAllowance();
+  double InvalidCareAllowance();
+  double TaxableIncapacityBenefit();
+  double StatutorySickAndMaternityPay();
+  double IndustrialDeathBenefitPension();
+  double JobseekersAllowance();
 };

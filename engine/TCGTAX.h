@@ -6,4 +6,5 @@
 class TCGTAX : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  double CapitalGainsTaxDue();
 };

@@ -23,3 +23,19 @@ double TEstates::NonRepayableDividendRateTaxableAmount() {
 double TEstates::NonRepayableBasicRateTaxableAmount() {
   return 0;  // not built yet: reads 0
 }
+
+double TEstates::BasicRateTaxPaid() {
+  return 0;  // not built yet: reads 0
+}
+
+double TEstates::SavingsRateTaxPaid() {
+  return 0;  // not built yet: reads 0
+}
+
+double TEstates::RepayableDividendRateTaxPaid() {
+  return 0;  // not built yet: reads 0
+}
+
+double TEstates::TotalTaxableAmount() {
+  return 0;  // not built yet: reads 0
+}

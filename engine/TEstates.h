@@ -12,4 +12,8 @@ public:
   double RepayableDividendRateTaxableAmount();
   double NonRepayableDividendRateTaxableAmount();
   double NonRepayableBasicRateTaxableAmount();
+  double BasicRateTaxPaid();
+  double SavingsRateTaxPaid();
+  double RepayableDividendRateTaxPaid();
+  double TotalTaxableAmount();
 };

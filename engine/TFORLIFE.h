@@ -8,4 +8,6 @@ public:
   using TTaxBase::TTaxBase;
   double TotalGainsWithoutNotionalTax();
   double TotalGainsCoveredByNotionalTax();
+  double TotalGainsPerYear();
+  double TotalGains();
 };

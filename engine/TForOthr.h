@@ -7,4 +7,5 @@ class TForOthr : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
   double TotalAmountChargeableOnPensionsEtc();
+  double TotalUKTaxOnPensionsEtc();
 };

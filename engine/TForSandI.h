@@ -9,4 +9,7 @@ public:
   double TotalAmountChargeableOnInterestEtc();
   double TotalAmountChargeableOnDividends();
   double TotalAmountChargeableOnDividendsOverseas();
+  double TotalUKTaxOnInterestEtc();
+  double TotalUKTaxOnDividends();
+  double TotalUKTaxOnDividendsOverseas();
 };

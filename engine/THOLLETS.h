@@ -6,4 +6,5 @@
 class THOLLETS : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  double ProfitForYear();
 };

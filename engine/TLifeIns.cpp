@@ -11,3 +11,19 @@ double TLifeIns::SurplusAvcRefundsPlusNotionalTax() {
 double TLifeIns::TaxPaidGains() {
   return 0;  // not built yet: reads 0
 }
+
+double TLifeIns::NoTaxGainsPerYear() {
+  return 0;  // not built yet: reads 0
+}
+
+double TLifeIns::TaxPaidGainsPerYear() {
+  return 0;  // not built yet: reads 0
+}
+
+double TLifeIns::VoidIsaGainsPerYear() {
+  return 0;  // not built yet: reads 0
+}
+
+double TLifeIns::TotalGainsAndRefunds() {
+  return 0;  // not built yet: reads 0
+}

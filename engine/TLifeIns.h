@@ -9,6 +9,10 @@ public:
   double NoTaxAndVoidIsaGains();
   double SurplusAvcRefundsPlusNotionalTax();
   double TaxPaidGains();
+  double NoTaxGainsPerYear();
+  double TaxPaidGainsPerYear();
+  double VoidIsaGainsPerYear();
+  double TotalGainsAndRefunds();
   void Reset() noexcept override { M = {}; }
 
 private:

@@ -7,6 +7,10 @@ class TMOR : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
   double TaxableIncomeExcludingBoxR();
+  double TotalUkTaxPaid();
+  double TotalTaxableIncome();
+  double LivingAccommodationVouchersAndCreditCards();
+  double TaxableBenefitsAndExpenses();
   void Reset() noexcept override { M = {}; }
 
 private:

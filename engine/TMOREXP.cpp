@@ -1,1 +1,5 @@
 #include "TMOREXP.h"
+
+double TMOREXP::ExpensesPaymentsReceived() {
+  return 0;  // not built yet: reads 0
+}

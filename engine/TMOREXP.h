@@ -6,6 +6,7 @@
 class TMOREXP : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  double ExpensesPaymentsReceived();
   void Reset() noexcept override { M = {}; }
 
 private:

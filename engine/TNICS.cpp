@@ -1,1 +1,5 @@
 #include "TNICS.h"
+
+double TNICS::Class4NicDue() {
+  return 0;  // not built yet: reads 0
+}

@@ -6,6 +6,7 @@
 class TNICS : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  double Class4NicDue();
   void Reset() noexcept override { M = {}; }
 
 private:

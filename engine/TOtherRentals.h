@@ -6,4 +6,5 @@
 class TOtherRentals : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  double ChargeablePremiums();
 };

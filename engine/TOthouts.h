@@ -10,4 +10,9 @@ public:
   double OtherDeductionsTotal();
   double TradeUnionDeathBenefitRelief();
   double GiftAidAndCovenantsGross();
+  double DeathBenefitSchemeRelief();
+  double VocationalTrainingPayments();
+  double VctPlusEisSubscriptions();
+  double BonusSharesRedemptionReliefDue();
+  double PostCessationExpensesEtc();
 };

@@ -7,4 +7,5 @@ class TPENSIONS : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
   double TotalPensions();
+  double StatePensions();
 };

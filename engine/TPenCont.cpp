@@ -19,3 +19,7 @@ double TPenCont::EmployeePensionReliefClaimed() {
 double TPenCont::FreeStandingAvcGross() {
   return 0;  // not built yet: reads 0
 }
+
+double TPenCont::TotalPensionRelief() {
+  return 0;  // not built yet: reads 0
+}

@@ -11,4 +11,5 @@ public:
   double SelfEmployedPensionReliefClaimed();
   double EmployeePensionReliefClaimed();
   double FreeStandingAvcGross();
+  double TotalPensionRelief();
 };

@@ -6,6 +6,9 @@
 class TRRALLOWS : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  double RestrictedRateReliefsTotal();
+  double MaintenanceRelief();
+  double MarriedCouplesAllowance();
   void Reset() noexcept override { M = {}; }
 
 private:

@@ -7,4 +7,5 @@ class TSHARESCHEMES : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
   double TotalTaxableAmountShareOptions();
+  double ReliefForTaxPaidOnGrant();
 };

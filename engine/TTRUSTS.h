@@ -10,4 +10,8 @@ public:
   double TrustRateTaxableAmount();
   double SavingsRateTaxableAmount();
   double DividendRateTaxableAmount();
+  double BasicRateTaxPaid();
+  double TrustRateTaxPaid();
+  double SavingsRateTaxPaid();
+  double TotalTaxableAmount();
 };

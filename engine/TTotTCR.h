@@ -6,6 +6,7 @@
 class TTotTCR : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  double TaxCreditReliefOnIncome();
   void Reset() noexcept override { M = {}; }
 
 private:

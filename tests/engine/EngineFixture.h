@@ -29,6 +29,22 @@ inline std::string WithLine(const std::string& line, const std::string& replacem
   return text.replace(at, line.size() + 2, newLine);
 }
 
+// Born in time for the ordinary personal allowance; a document with no date
+// of birth gets the oldest age band's.
+inline constexpr const char* WorkingAge = "14/03/1968";
+
+// Income entered the way a user enters it, given as the gross amount.
+inline void AddTaxedInterest(TTaxDocument& doc, double gross) {
+  doc.Income.Savings.Interest.NetTotal += gross * 0.8;
+}
+inline void AddDividends(TTaxDocument& doc, double withCredit) {
+  doc.Income.Savings.Dividends.CompanyDividendsTotal += withCredit * 0.9;
+}
+// Box R with no exemption: the whole payment is a lump sum of category 2.
+inline void AddBoxR(TJob& job, double amount) {
+  job.LumpSums.OtherLumpSumPayments += amount;
+}
+
 // An engine on the shipped constants (or a changed text of them) computing
 // Doc. Fill Doc, then Recompute, then read.
 class TEngineOnDocument {

@@ -19,22 +19,6 @@
 // 26,880 above the starting band), C7 0.10, C8 0.20, C9 0.22, C10 0.325,
 // C11 0.40, F8 0.80, H7 0.90, C13 4,385.
 
-namespace {
-
-// Gross figures entered the way a user enters them.
-void AddTaxedInterest(TTaxDocument& doc, double gross) {
-  doc.Income.Savings.Interest.NetTotal += gross * 0.8;
-}
-void AddDividends(TTaxDocument& doc, double withCredit) {
-  doc.Income.Savings.Dividends.CompanyDividendsTotal += withCredit * 0.9;
-}
-// Box R with no exemption: the whole payment is a lump sum of category 2.
-void AddBoxR(TJob& job, double amount) {
-  job.LumpSums.OtherLumpSumPayments += amount;
-}
-
-}  // namespace
-
 // D comes from gifts of investments alone: a non-resident who claims no UK
 // allowances has none, so D can be below C13.
 TEST(IncomeTax, DeductionsAreSetOffInOrderAndTheSlicesStackedIntoTheBands) {
