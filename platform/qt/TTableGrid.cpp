@@ -119,7 +119,8 @@ public:
       editor = new TDateField(Grid.DateEpoch(), parent);
     } else {
       editor = new QLineEdit(parent);
-      if (column.MaxLength > 0) editor->setMaxLength(column.MaxLength);
+      const int typed = column.EditLength > 0 ? column.EditLength : column.MaxLength;
+      if (typed > 0) editor->setMaxLength(typed);
     }
     editor->setFrame(false);
     // A date cell's refused text leaves the rows as they were, here and below.
