@@ -2,6 +2,7 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/core/FixedText.h"
+#include "platform/core/Strings.h"
 
 #include <optional>
 
@@ -28,21 +29,6 @@ std::optional<std::string> CellText(const TGridRows& rows, int row, int column) 
 
 }  // namespace
 
-std::string EscapeHtml(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-    case '&': out += "&amp;"; break;
-    case '<': out += "&lt;"; break;
-    case '>': out += "&gt;"; break;
-    case '"': out += "&quot;"; break;
-    default: out += c;
-    }
-  }
-  return out;
-}
-
 void AddReportHead(TStringList& lines, const std::string& title) {
   for (const char* line : {"<HTML>", "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\">",
                            "<FONT FACE=\"Verdana\" SIZE=5><B>", "<CENTER>"})
@@ -68,7 +54,7 @@ void AddReportTable(TStringList& lines, const TGridRows& rows, int keyColumn) {
       if (rows.Column(c).Kind == TCellKind::Money)
         cells.push_back(AmountCell + *text + CellEnd);
       else
-        cells.push_back(TextCell + EscapeHtml(*text) + CellEnd);
+        cells.push_back(TextCell + EscapeMarkup(*text) + CellEnd);
     }
     if (cells.empty()) continue;
     lines.Add("<TR>");

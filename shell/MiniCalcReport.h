@@ -7,7 +7,6 @@
 #include "platform/qt/TGridRows.h"
 
 #include <string>
-#include <string_view>
 
 // The report's first lines, ending with the paragraph the tables go into.
 void AddReportHead(TStringList& lines, const std::string& title);
@@ -17,6 +16,3 @@ void AddReportHead(TStringList& lines, const std::string& title);
 // left out.
 void AddReportTable(TStringList& lines, const TGridRows& rows, int keyColumn);
 void AddReportTail(TStringList& lines);
-
-// User text inside the report's markup.
-std::string EscapeHtml(std::string_view text);

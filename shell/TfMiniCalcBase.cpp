@@ -1,11 +1,12 @@
 #include "TfMiniCalcBase.h"
 
 #include "MiniCalcReport.h"
+#include "Style.h"
 #include "THelpViewer.h"
 #include "TPrompts.h"
 #include "TfEntryForm.h"
 #include "TfrmViewMinicalcReport.h"
-
+#include "platform/qt/TDateField.h"
 #include "platform/qt/TTableGrid.h"
 
 #include <QContextMenuEvent>
@@ -39,6 +40,21 @@ void TfMiniCalcBase::WatchGrid(TTableGrid& grid) {
   connect(&grid, &TTableGrid::CellEdited, this, &TfMiniCalcBase::DoChange);
   connect(grid.selectionModel(), &QItemSelectionModel::currentChanged, this,
           &TfMiniCalcBase::DoOnEnter);
+}
+
+void TfMiniCalcBase::WatchField(QLineEdit& field) {
+  if (auto* date = qobject_cast<TDateField*>(&field)) {
+    connect(date, &TDateField::DateEdited, this, &TfMiniCalcBase::DoChange);
+    date->SetCalendarLook(ProgramFont(9), Colour(LabelColour));
+  } else {
+    connect(&field, &QLineEdit::textEdited, this, &TfMiniCalcBase::DoChange);
+  }
+  field.installEventFilter(this);
+}
+
+bool TfMiniCalcBase::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) DoOnEnter();
+  return TKelDialog::eventFilter(watched, event);
 }
 
 void TfMiniCalcBase::done(int result) {

@@ -10,6 +10,7 @@
 
 #include <string>
 
+class QLineEdit;
 class QMenu;
 class TTableGrid;
 class TTaxDocument;
@@ -47,11 +48,15 @@ signals:
 protected:
   // Cell edits mark the document; entering a cell updates the commands.
   void WatchGrid(TTableGrid& grid);
+  // The same for an entry field; a date field's calendar takes the
+  // program's look.
+  void WatchField(QLineEdit& field);
   // The dialog ends with OK only when this agrees; the dialog's results are
   // written here.
   virtual bool Accept() { return true; }
 
   void done(int result) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
   TPageHost& Host;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-enum class TCellKind { Text, Money, Integer, SmallInteger, Date, Check };
+enum class TCellKind { Text, Money, Integer, SmallInteger, TinyInteger, Date, Check };
 
 struct TGridColumn {
   const char* Heading;
