@@ -106,19 +106,18 @@ void TfrmViewMinicalcReport::DrawPageTexts(QPainter& painter, const QRectF& area
                                            int page) const {
   const TReportPageTexts texts =
       ReportPageTexts(Host.Caption(), ReportTitle, page, QDateTime::currentDateTime());
-  const double scale = painter.device()->logicalDpiY() / 96.0;
-  const double inset = TextInset * scale;
-  const double margin = PrintMarginMm * painter.device()->logicalDpiY() / 25.4;
-  QFont font = ProgramFont(9);
-  painter.setFont(QFont(font, painter.device()));
+  const double dpi = painter.device()->logicalDpiY();
+  const double scale = dpi / 96.0;
+  const double margin = PrintMarginMm * dpi / 25.4;
+  painter.setFont(QFont(ProgramFont(9), painter.device()));
   painter.setPen(Qt::black);
-  auto line = [&](double top, const QString& left, const QString& right) {
-    const QRectF band(area.left() + inset, top, area.width() - 2 * inset, margin);
+  const double left = area.left() + TextInset * scale;
+  const double right = area.right() - TextInset * scale;
+  auto line = [&](double top, const QString& leftText, const QString& rightText) {
     const double y = top + TextBaseline * scale;
-    painter.drawText(QPointF(band.left(), y), left);
-    if (!right.isEmpty())
-      painter.drawText(QPointF(band.right() - painter.fontMetrics().horizontalAdvance(right), y),
-                       right);
+    painter.drawText(QPointF(left, y), leftText);
+    painter.drawText(QPointF(right - painter.fontMetrics().horizontalAdvance(rightText), y),
+                     rightText);
   };
   line(area.top(), texts.HeaderLeft, texts.HeaderRight);
   line(area.bottom() - margin, texts.FooterLeft, texts.FooterRight);

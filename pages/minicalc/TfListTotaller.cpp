@@ -74,16 +74,19 @@ const TTotaller& FindTotaller(std::string_view className) {
   throw std::logic_error("no list totaller " + std::string(className));
 }
 
+// The page's fields are found first: a page without them is a fault in the
+// program, and the list must not change for it.
 bool RunTotaller(TfEntryForm& page, std::string_view className) {
   const TTotaller& totaller = FindTotaller(className);
+  std::vector<TBoundControl*> fields;
+  for (const TTotal& total : totaller.Totals) {
+    fields.push_back(page.Control(total.Control));
+    if (!fields.back())
+      throw std::logic_error(std::string(totaller.ClassName) + ": the page has no field " +
+                             total.Control);
+  }
   TfListTotaller dialog(page, totaller);
   if (!page.RunMiniCalc(dialog)) return false;
-  for (std::size_t i = 0; i < totaller.Totals.size(); ++i) {
-    TBoundControl* control = page.Control(totaller.Totals[i].Control);
-    if (!control)
-      throw std::logic_error(std::string(totaller.ClassName) + ": the page has no field " +
-                             totaller.Totals[i].Control);
-    control->SetNumber(dialog.Totals[i]);
-  }
+  for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->SetNumber(dialog.Totals[i]);
   return true;
 }

@@ -384,3 +384,10 @@ TEST_F(ListTotaller, ThePrintedReportIsOnePrintDocumentUnderItsTitle) {
   ASSERT_EQ(Host.PrintSession().Recorded().size(), 1u);
   EXPECT_EQ(Host.PrintSession().Recorded()[0].Title, "Gifts to charity");
 }
+
+TEST_F(ListTotaller, APageWithoutTheTotalsFieldsNeverOpensTheTotaller) {
+  Doc.Outgoings.Other.GiftAidDonations[0].Name = "Kept";
+  EXPECT_THROW(RunTotaller(*Page, "TfMCGiftAid"), std::logic_error);
+  EXPECT_TRUE(Host.Scripted.Dialogs.empty());
+  EXPECT_EQ(Doc.Outgoings.Other.GiftAidDonations[0].Name, "Kept");
+}
