@@ -68,12 +68,17 @@ TKelDialog::TKelDialog(const QString& title, QWidget* parent)
 }
 
 TKelButton* TKelDialog::AddButton(const char* name, const QImage& glyph, int result) {
+  TKelButton* button = AddBarButton(name, glyph);
+  connect(button, &TKelButton::clicked, this, [this, result] { done(result); });
+  if (!First) First = button;
+  return button;
+}
+
+TKelButton* TKelDialog::AddBarButton(const char* name, const QImage& glyph) {
   auto* button = new TKelButton(Buttons);
   button->setObjectName(name);
   SetGlyph(*button, glyph, 79, 27);
   ButtonRow->addWidget(button);
-  connect(button, &TKelButton::clicked, this, [this, result] { done(result); });
-  if (!First) First = button;
   return button;
 }
 

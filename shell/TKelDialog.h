@@ -18,6 +18,8 @@ public:
   TKelPanel* TitleBar() const { return Title; }
   // A picture button on the button bar that ends the dialog with the result.
   TKelButton* AddButton(const char* name, const QImage& glyph, int result);
+  // A picture button on the button bar whose owner says what it does.
+  TKelButton* AddBarButton(const char* name, const QImage& glyph);
   // Buttons in the middle of the bar rather than at its right.
   void CentreButtons(bool centre);
 

@@ -5,10 +5,12 @@
 #include "Screens.h"
 #include "SpouseLookup.h"
 #include "TBusyCursor.h"
+#include "THelpViewer.h"
 #include "TMainForm.h"
 #include "TPrompts.h"
 #include "platform/qt/DrawnIcon.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/TPrintSession.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -190,6 +192,14 @@ void TMDIChild::UpdateCommandStates() {
 
 TPrompts& TMDIChild::Prompts() {
   return *Main.Prompts;
+}
+
+THelpViewer& TMDIChild::Help() {
+  return *Main.Help;
+}
+
+TPrintSession& TMDIChild::PrintSession() {
+  return *Main.PrintSession;
 }
 
 bool TMDIChild::QueryClose() {

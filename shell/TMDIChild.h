@@ -31,7 +31,7 @@ public:
   TMDIChild(TMainForm& main, std::string caption, const TNavigatorFiles& navigator);
   ~TMDIChild() override;
 
-  const std::string& Caption() const { return DocCaption; }
+  const std::string& Caption() const override { return DocCaption; }
   bool IsNewDocument() const;  // never saved: the caption is no path
 
   // False, with the message shown, when the file is refused or cannot be
@@ -75,6 +75,8 @@ public:
   void PopupControlsMenu(const QPoint& globalPos) override;
   void UpdateCommandStates() override;
   TPrompts& Prompts() override;
+  THelpViewer& Help() override;
+  TPrintSession& PrintSession() override;
 
   std::unique_ptr<TTaxDocument> Doc;  // gone once a close has gone ahead
   std::unique_ptr<TfEntryForm> CurrentPage;

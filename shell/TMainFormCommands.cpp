@@ -3,6 +3,7 @@
 #include "TMainForm.h"
 
 #include "ErrorText.h"
+#include "PrintTarget.h"
 #include "TDlgWarning.h"
 #include "THelpViewer.h"
 #include "TMDIChild.h"
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPageSetupDialog>
-#include <QPrintDialog>
 #include <QProcess>
 #include <QStatusBar>
 
@@ -28,9 +28,7 @@ constexpr int ExportMessageMs = 10000;
 }  // namespace
 
 bool TMainForm::MayOverwrite(const QString& path) {
-  if (!QFileInfo::exists(path)) return true;
-  return Prompts->Ask(this, "File exists.  Do you want to overwrite it?", false) ==
-         TPrompts::TAnswer::Yes;
+  return ::MayOverwrite(*Prompts, this, path);
 }
 
 void TMainForm::ExportToAscii() {
@@ -87,18 +85,9 @@ void TMainForm::Print() {
 
 // Without a printer the start page goes to a PDF file the user names.
 void TMainForm::PrintStartPage() {
-  if (!PrintSession->Recording()) {
-    if (TPrintSession::PrinterAvailable()) {
-      QPrintDialog dialog(&PrintSession->Printer(), this);
-      dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-      if (Prompts->Exec(dialog) != QDialog::Accepted) return;
-    } else {
-      const QString pdf = Prompts->SaveFileName(this, {"Print to a PDF file", "PDF files (*.pdf)",
-                                                       "pdf", DocumentFolder(), "startup.pdf"});
-      if (pdf.isEmpty() || !MayOverwrite(pdf)) return;
-      PrintSession->SetPdfFile(pdf);
-    }
-  }
+  if (!PrintSession->Recording() &&
+      !ChoosePrintTarget(*Prompts, this, *PrintSession, DocumentFolder(), "startup.pdf"))
+    return;
   const bool printed = StartPage->PrintTo(*PrintSession, "Fiscora 2001");
   PrintSession->EndRun();
   if (!printed) Prompts->Notice(this, "The start page could not be printed.");

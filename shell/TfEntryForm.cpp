@@ -240,9 +240,12 @@ void TfEntryForm::AddControl(const TBindingInfo& info, TTable& table) {
   case TKind::SmallInteger:
     input = new TNumericField(SmallIntegerRule, owner);
     break;
-  case TKind::Date:
-    input = new TDateField(PageDateEpoch, owner);
+  case TKind::Date: {
+    auto* date = new TDateField(PageDateEpoch, owner);
+    date->SetCalendarLook(ProgramFont(9), Colour(LabelColour));
+    input = date;
     break;
+  }
   case TKind::Picture:
     input = new TPictureField(info.Options.Picture ? info.Options.Picture : "", owner);
     break;

@@ -26,7 +26,9 @@
 class QDialog;
 class QGridLayout;
 class QVBoxLayout;
+class THelpViewer;
 class TKelButton;
+class TPrintSession;
 class TPrompts;
 class TTaxDocument;
 
@@ -39,6 +41,10 @@ public:
   // Selects the navigator node at the position once events run.
   virtual void PostLinkPosition(int position) = 0;
   virtual TPrompts& Prompts() = 0;
+  virtual THelpViewer& Help() = 0;
+  virtual TPrintSession& PrintSession() = 0;
+  // The window's caption: the document's path, or its "NewTaxDocument" name.
+  virtual const std::string& Caption() const = 0;
 
 protected:
   ~TPageHost() = default;
@@ -90,7 +96,12 @@ public:
   // of the program, and the controls' pop-up menu on a widget of their own.
   void AddWide(QWidget* widget);
   TPrompts& Prompts();
+  TPageHost& PageHost() { return Host; }
   void UseControlsMenu(QWidget* control);
+
+  // Shows a mini-calculator modally. True when it closed with OK: only then
+  // does the page copy its result.
+  bool RunMiniCalc(QDialog& dialog);
 
   TTaxDocument& Doc;        // the window's document; the window outlives its page
   bool WasModified = false;  // the document's flag as LoadPage found it
@@ -117,10 +128,6 @@ protected:
 
   // A button with the mini-calculator glyph beside a control.
   TKelButton* AddMiniCalcButton(const char* name, const char* hint, const char* beside);
-  // Shows a mini-calculator modally. True when it closed with OK: only then
-  // does the page copy its result.
-  bool RunMiniCalc(QDialog& dialog);
-
   // The additional-information dialog on a string list; the list changes
   // only on OK, but typing marks the document modified at once.
   void EditAdditionalInformation(TStringList& lines);

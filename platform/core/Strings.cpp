@@ -43,3 +43,18 @@ std::string Excerpt(std::string_view s) {
 }
 
 std::string Quoted(std::string_view s) { return "\"" + Excerpt(s) + "\""; }
+
+std::string EscapeMarkup(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (const char c : s) {
+    switch (c) {
+    case '&': out += "&amp;"; break;
+    case '<': out += "&lt;"; break;
+    case '>': out += "&gt;"; break;
+    case '"': out += "&quot;"; break;
+    default: out += c;
+    }
+  }
+  return out;
+}

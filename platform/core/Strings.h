@@ -18,3 +18,6 @@ bool SameText(std::string_view a, std::string_view b);
 std::string Excerpt(std::string_view s);
 // The excerpt in double quotes.
 std::string Quoted(std::string_view s);
+
+// Text inside HTML or SVG markup: &, <, > and " as entities.
+std::string EscapeMarkup(std::string_view s);

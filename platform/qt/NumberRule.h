@@ -24,6 +24,8 @@ inline constexpr TNumberRule SignedMoneyRule{-99999999.99, 9999999999.99, 2, 10}
 // Whole numbers are stored as 32-bit integers, so nothing above 2147483647 fits.
 inline constexpr TNumberRule IntegerRule{0, 2147483647, 0, 10};
 inline constexpr TNumberRule SmallIntegerRule{0, 32767, 0, 5};
+// 8-bit whole numbers.
+inline constexpr TNumberRule TinyIntegerRule{0, 127, 0, 3};
 // Mini-calculators stop 32-bit integers at nine digits.
 inline constexpr TNumberRule MiniCalcIntegerRule{0, 999999999, 0, 9};
 

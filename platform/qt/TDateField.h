@@ -8,10 +8,18 @@
 // holding anything else is marked with a red frame and the hint "Not a valid
 // date"; its owner keeps the model's value. The mark goes with the next
 // accepted text.
+//
+// Alt+Down or F4 drops a calendar below the field, 240 wide and 180 high;
+// a day chosen there is typed into the field as the user's own edit.
 #pragma once
 
 #include "DateText.h"
 #include "TPictureField.h"
+
+#include <QColor>
+#include <QFont>
+
+class QCalendarWidget;
 
 class TDateField : public TPictureField {
   Q_OBJECT
@@ -23,17 +31,28 @@ public:
   bool IsAccepted() const;
   bool IsMarked() const { return Marked; }
 
+  // The calendar's font and text colour, for the owner's styling.
+  void SetCalendarLook(const QFont& font, const QColor& text);
+  // Shows the calendar on the field's date, or today's when it has none.
+  void PopupCalendar();
+  QCalendarWidget* Calendar() const { return Popup; }
+
 signals:
   // The user's edit left the field blank or holding a real date.
   void DateEdited();
 
 protected:
   void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
 private:
   void Mark(bool refused);
+  void CalendarChose(QDate date);
 
   int DateEpoch;
   bool Marked = false;
   QString OwnHint;  // shown again once the mark goes
+  QFont CalendarFont;
+  QColor CalendarText = Qt::black;
+  QCalendarWidget* Popup = nullptr;  // made when first dropped
 };

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-enum class TCellKind { Text, Money, Integer, SmallInteger, Date, Check };
+enum class TCellKind { Text, Money, Integer, SmallInteger, TinyInteger, Date, Check };
 
 struct TGridColumn {
   const char* Heading;
@@ -14,6 +14,7 @@ struct TGridColumn {
   int Width;           // pixels
   int MaxLength = 0;   // of a text cell; 0 for no limit
   bool Locked = false;  // shown, never entered or edited
+  int EditLength = 0;   // what a text cell takes when typed into, if less than it holds
 };
 
 class TGridRows {

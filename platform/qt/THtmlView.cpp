@@ -37,23 +37,33 @@ void THtmlView::mouseMoveEvent(QMouseEvent* event) {
   emit ImageHovered(image);
 }
 
-bool THtmlView::PrintTo(TPrintSession& session, const QString& title) const {
+bool THtmlView::PrintTo(TPrintSession& session, const QString& title,
+                        const TPrintFrame& frame) const {
   if (!session.BeginDocument(title)) return false;
   // Lay a copy out for the page size, as the printer sees it, and draw it a
-  // page at a time.
+  // page at a time inside the margins.
   std::unique_ptr<QTextDocument> copy(document()->clone());
   copy->documentLayout()->setPaintDevice(&session.Device());
-  const QRectF page = session.PageRect();
-  copy->setPageSize(page.size());
+  const QRectF area = session.PageRect();
+  const double perMm = session.Device().logicalDpiX() / 25.4;
+  const QMarginsF& m = frame.Margins;
+  const QRectF body = area.adjusted(m.left() * perMm, m.top() * perMm, -m.right() * perMm,
+                                    -m.bottom() * perMm);
+  copy->setPageSize(body.size());
   QPainter& painter = session.Painter();
   const int pages = copy->pageCount();
   for (int i = 0; i < pages; ++i) {
     if (i > 0) session.NewPage();
     painter.save();
-    const QRectF slice(0, i * page.height(), page.width(), page.height());
-    painter.translate(0, -slice.top());
+    const QRectF slice(0, i * body.height(), body.width(), body.height());
+    painter.translate(body.left(), body.top() - slice.top());
     copy->drawContents(&painter, slice);
     painter.restore();
+    if (frame.DrawPage) {
+      painter.save();
+      frame.DrawPage(painter, area, i + 1);
+      painter.restore();
+    }
   }
   session.EndDocument();
   return true;

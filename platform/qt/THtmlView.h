@@ -3,9 +3,20 @@
 // owner asks for the browser's own navigation.
 #pragma once
 
+#include <QMarginsF>
 #include <QTextBrowser>
 
+#include <functional>
+
 class TPrintSession;
+
+// What a print puts around the text: margins in millimetres, and whatever
+// the owner draws on every page (headers, footers), in device pixels over
+// the whole printable area; pages count from 1.
+struct TPrintFrame {
+  QMarginsF Margins;
+  std::function<void(QPainter& painter, const QRectF& area, int page)> DrawPage;
+};
 
 class THtmlView : public QTextBrowser {
   Q_OBJECT
@@ -17,7 +28,7 @@ public:
   bool LoadFile(const QString& path);
 
   // Every page of the document as one print document.
-  bool PrintTo(TPrintSession& session, const QString& title) const;
+  bool PrintTo(TPrintSession& session, const QString& title, const TPrintFrame& frame = {}) const;
 
 signals:
   void LinkClicked(const QString& target);

@@ -12,15 +12,20 @@
 namespace {
 
 bool IsNumeric(TCellKind kind) {
-  return kind == TCellKind::Money || kind == TCellKind::Integer || kind == TCellKind::SmallInteger;
+  return kind == TCellKind::Money || kind == TCellKind::Integer ||
+         kind == TCellKind::SmallInteger || kind == TCellKind::TinyInteger;
 }
 
-const TNumberRule& RuleOf(TCellKind kind) {
+// Integer cells take the grid's own 32-bit rule: mini-calculators stop
+// sooner than pages.
+const TNumberRule& RuleOf(TCellKind kind, const TNumberRule& integerRule) {
   switch (kind) {
   case TCellKind::Integer:
-    return IntegerRule;
+    return integerRule;
   case TCellKind::SmallInteger:
     return SmallIntegerRule;
+  case TCellKind::TinyInteger:
+    return TinyIntegerRule;
   default:
     return MoneyRule;
   }
@@ -30,7 +35,8 @@ const TNumberRule& RuleOf(TCellKind kind) {
 
 class TGridModel : public QAbstractTableModel {
 public:
-  TGridModel(TGridRows& rows, QObject* parent) : QAbstractTableModel(parent), Rows(rows) {}
+  TGridModel(TGridRows& rows, const TNumberRule& integerRule, QObject* parent)
+      : QAbstractTableModel(parent), Rows(rows), IntegerRule(integerRule) {}
 
   int rowCount(const QModelIndex& parent = {}) const override {
     return parent.isValid() ? 0 : Rows.RowCount();
@@ -50,7 +56,7 @@ public:
       if (IsNumeric(column.Kind)) {
         const double value = Rows.Number(r, c);
         if (role == Qt::EditRole) return value;
-        return ToQt(NumberText(value, RuleOf(column.Kind)));
+        return ToQt(NumberText(value, RuleOf(column.Kind, IntegerRule)));
       }
       return ToQt(Rows.Text(r, c));
     case Qt::CheckStateRole:
@@ -103,6 +109,7 @@ public:
 
 private:
   TGridRows& Rows;
+  const TNumberRule& IntegerRule;
 };
 
 class TCellDelegate : public QStyledItemDelegate {
@@ -114,12 +121,13 @@ public:
     const TGridColumn& column = Grid.Rows().Column(index.column());
     QLineEdit* editor = nullptr;
     if (IsNumeric(column.Kind)) {
-      editor = new TNumericField(RuleOf(column.Kind), parent);
+      editor = new TNumericField(RuleOf(column.Kind, Grid.IntegerRule()), parent);
     } else if (column.Kind == TCellKind::Date) {
       editor = new TDateField(Grid.DateEpoch(), parent);
     } else {
       editor = new QLineEdit(parent);
-      if (column.MaxLength > 0) editor->setMaxLength(column.MaxLength);
+      const int typed = column.EditLength > 0 ? column.EditLength : column.MaxLength;
+      if (typed > 0) editor->setMaxLength(typed);
     }
     editor->setFrame(false);
     // A date cell's refused text leaves the rows as they were, here and below.
@@ -158,7 +166,11 @@ private:
 };
 
 TTableGrid::TTableGrid(TGridRows& rows, int dateEpoch, QWidget* parent)
-    : QTableView(parent), GridRows(rows), Epoch(dateEpoch), Model(new TGridModel(rows, this)) {
+    : QTableView(parent),
+      GridRows(rows),
+      Epoch(dateEpoch),
+      Integers(dateEpoch == MiniCalcDateEpoch ? MiniCalcIntegerRule : ::IntegerRule),
+      Model(new TGridModel(rows, Integers, this)) {
   setModel(Model);
   setItemDelegate(new TCellDelegate(*this));
   setSelectionMode(QAbstractItemView::NoSelection);

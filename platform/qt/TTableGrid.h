@@ -5,6 +5,7 @@
 #pragma once
 
 #include "DateText.h"
+#include "NumberRule.h"
 #include "TGridRows.h"
 
 #include <QPointer>
@@ -16,10 +17,13 @@ class TGridModel;
 class TTableGrid : public QTableView {
   Q_OBJECT
 public:
+  // The epoch says whose grid it is: a mini-calculator's (MiniCalcDateEpoch)
+  // also stops its 32-bit integers at nine digits.
   explicit TTableGrid(TGridRows& rows, int dateEpoch = PageDateEpoch, QWidget* parent = nullptr);
 
   TGridRows& Rows() { return GridRows; }
   int DateEpoch() const { return Epoch; }
+  const TNumberRule& IntegerRule() const { return Integers; }
   // Shows the rows afresh after code has changed them.
   void Reload();
   // The cell being typed reaches the rows.
@@ -43,6 +47,7 @@ private:
 
   TGridRows& GridRows;
   int Epoch;
+  TNumberRule Integers;
   TGridModel* Model = nullptr;
   QPointer<QWidget> Editor;  // of the cell being edited
 };

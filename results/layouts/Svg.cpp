@@ -1,20 +1,8 @@
 #include "Svg.h"
 
-namespace {
+#include "platform/core/Strings.h"
 
-std::string Escaped(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
+namespace {
 
 std::string Attr(const char* name, int value) {
   return std::string(" ") + name + "=\"" + std::to_string(value) + "\"";
@@ -52,5 +40,5 @@ void TSvg::Text(int x, int y, int size, bool bold, const std::string& text, cons
   if (bold) Out += " font-weight=\"bold\"";
   if (anchor != TAnchor::Start)
     Out += std::string(" text-anchor=\"") + anchors[int(anchor)] + "\"";
-  Out += ">" + Escaped(text) + "</text>\n";
+  Out += ">" + EscapeMarkup(text) + "</text>\n";
 }

@@ -1,12 +1,17 @@
 // A document window as a page sees it, for page tests without a main window:
-// it keeps the modified flag, the link positions posted and the prompts.
+// it keeps the modified flag, the link positions posted, the prompts, a
+// help viewer over the shipped pages and a recording print session.
 #pragma once
 
 #include "ShellTest.h"
 #include "model/Globals.h"
 #include "model/TTaxDocument.h"
+#include "platform/qt/TPrintSession.h"
+#include "shell/THelpViewer.h"
 #include "shell/TfEntryForm.h"
 
+#include <memory>
+#include <string>
 #include <vector>
 
 class TPageHostDouble : public TPageHost {
@@ -18,10 +23,24 @@ public:
   void PopupControlsMenu(const QPoint&) override {}
   void PostLinkPosition(int position) override { Posted.push_back(position); }
   TPrompts& Prompts() override { return Scripted; }
+  // Both are made when first asked for: the double is made before the
+  // application.
+  THelpViewer& Help() override {
+    if (!HelpPages) HelpPages = std::make_unique<THelpViewer>(QString(FISCORA_DATA) + "help/");
+    return *HelpPages;
+  }
+  TPrintSession& PrintSession() override {
+    if (!Printed) Printed = std::make_unique<TPrintSession>(TPrintSession::TTarget::Recording);
+    return *Printed;
+  }
+  const std::string& Caption() const override { return WindowCaption; }
 
   TTaxDocument& Doc;
   std::vector<int> Posted;
   TScriptedPrompts Scripted;
+  std::unique_ptr<THelpViewer> HelpPages;
+  std::unique_ptr<TPrintSession> Printed;
+  std::string WindowCaption = "NewTaxDocument1";
 };
 
 // A document, a host and the program's look, as start-up leaves them.

@@ -4,7 +4,9 @@
 #include "platform/qt/DateText.h"
 #include "platform/qt/TDateField.h"
 
+#include <QCalendarWidget>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -157,4 +159,21 @@ TEST_F(DateField, LeavingWithNoRealDateMarksTheFieldUntilADateIsThere) {
   EXPECT_EQ(field->toolTip(), "Enter the date you married");
   EXPECT_TRUE(field->styleSheet().isEmpty());
   EXPECT_EQ(field->Text(), "28/02/2001");
+}
+
+TEST_F(DateField, TheCalendarDropsOnTheFieldsDateAndTypesTheDayChosen) {
+  TDateField field(PageDateEpoch);
+  QSignalSpy edits(&field, &TDateField::DateEdited);
+  field.SetText("12/05/1945");
+  field.show();
+  QTest::keyClick(&field, Qt::Key_Down, Qt::AltModifier);
+  QCalendarWidget* calendar = field.Calendar();
+  ASSERT_NE(calendar, nullptr);
+  EXPECT_TRUE(calendar->isVisible());
+  EXPECT_EQ(calendar->size(), QSize(240, 180));
+  EXPECT_EQ(calendar->selectedDate(), QDate(1945, 5, 12));
+  emit calendar->activated(QDate(2001, 1, 31));
+  EXPECT_FALSE(calendar->isVisible());
+  EXPECT_EQ(field.Text(), "31/01/2001");
+  EXPECT_EQ(edits.count(), 1);
 }

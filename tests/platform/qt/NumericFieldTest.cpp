@@ -49,6 +49,9 @@ TEST(NumberRule, EachRuleRefusesWhatItsFieldCannotHold) {
       {SmallIntegerRule, "32768", Invalid},
       {MiniCalcIntegerRule, "999999999", Acceptable},
       {MiniCalcIntegerRule, "1000000000", Invalid},
+      {TinyIntegerRule, "127", Acceptable},
+      {TinyIntegerRule, "128", Invalid},
+      {TinyIntegerRule, "-1", Invalid},
   };
   for (const auto& c : cases)
     EXPECT_EQ(CheckNumber(c.Text, c.Rule), c.State) << c.Text << " within " << c.Rule.Max;

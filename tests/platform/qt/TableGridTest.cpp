@@ -1,5 +1,6 @@
 // The typed table grid: its rows, the way the cursor moves, and typing.
 #include "QtApplication.h"
+#include "platform/qt/TNumericField.h"
 #include "platform/qt/TTableGrid.h"
 
 #include <QLineEdit>
@@ -99,4 +100,29 @@ TEST_F(TableGrid, ACheckCellTicksAndReportsIt) {
   grid.model()->setData(grid.model()->index(0, 2), Qt::Checked, Qt::CheckStateRole);
   EXPECT_EQ(rows.Number(0, 2), 1);
   EXPECT_EQ(edits.count(), 1);
+}
+
+// Pages take 32-bit integers to ten digits, mini-calculators to nine; 8-bit
+// cells stop at 127 in both.
+TEST_F(TableGrid, IntegerCellsTakeTheRuleOfTheirGridsOwner) {
+  const struct {
+    int Epoch;
+    TCellKind Kind;
+    double Max;
+  } cases[] = {
+      {PageDateEpoch, TCellKind::Integer, 2147483647},
+      {MiniCalcDateEpoch, TCellKind::Integer, 999999999},
+      {PageDateEpoch, TCellKind::TinyInteger, 127},
+      {MiniCalcDateEpoch, TCellKind::TinyInteger, 127},
+  };
+  for (const auto& c : cases) {
+    TGridRows rows({{"Count", c.Kind, 80}}, 2);
+    TTableGrid grid(rows, c.Epoch);
+    grid.show();
+    grid.setFocus();
+    grid.setCurrentIndex(grid.model()->index(0, 0));
+    auto* editor = qobject_cast<TNumericField*>(grid.CellEditor());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->Rule().Max, c.Max) << c.Epoch;
+  }
 }

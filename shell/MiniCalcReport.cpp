@@ -1,0 +1,70 @@
+#include "MiniCalcReport.h"
+
+#include "platform/core/DateTime.h"
+#include "platform/core/FixedText.h"
+#include "platform/core/Strings.h"
+
+#include <optional>
+
+namespace {
+
+const char* const TextCell = "<TD><FONT FACE=\"Verdana\" SIZE=1>";
+const char* const AmountCell = "<TD ALIGN=RIGHT><FONT FACE=\"Verdana\" SIZE=1>";
+const char* const CellEnd = "</FONT></TD>";
+
+// The text a cell shows in the report; none for the kinds a report leaves out.
+std::optional<std::string> CellText(const TGridRows& rows, int row, int column) {
+  switch (rows.Column(column).Kind) {
+  case TCellKind::Text:
+    return rows.Text(row, column);
+  case TCellKind::Date:
+    // A blank date reads as day 0, as the original's date cells did.
+    return rows.Text(row, column).empty() ? DateToStr(ZeroDate) : rows.Text(row, column);
+  case TCellKind::Money:
+    return FormatMoney(rows.Number(row, column));
+  default:
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void AddReportHead(TStringList& lines, const std::string& title) {
+  for (const char* line : {"<HTML>", "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\">",
+                           "<FONT FACE=\"Verdana\" SIZE=5><B>", "<CENTER>"})
+    lines.Add(line);
+  lines.Add(title);
+  for (const char* line : {"</CENTER>", "</B></FONT>", "<P>"}) lines.Add(line);
+}
+
+void AddReportTable(TStringList& lines, const TGridRows& rows, int keyColumn) {
+  lines.Add("<CENTER>");
+  lines.Add("<TABLE BORDER=1>");
+  lines.Add("<TR>");
+  for (int c = 0; c < rows.ColumnCount(); ++c)
+    lines.Add(std::string("<TH BGCOLOR=\"#F0F0F0\"><FONT FACE=\"Verdana\" SIZE=2><B>") +
+              rows.Column(c).Heading + "</B></FONT></TH>");
+  lines.Add("</TR>");
+  for (int r = 0; r < rows.RowCount(); ++r) {
+    std::vector<std::string> cells;
+    for (int c = 0; c < rows.ColumnCount(); ++c) {
+      const std::optional<std::string> text = CellText(rows, r, c);
+      if (!text) continue;
+      if (c == keyColumn && text->empty()) break;
+      if (rows.Column(c).Kind == TCellKind::Money)
+        cells.push_back(AmountCell + *text + CellEnd);
+      else
+        cells.push_back(TextCell + EscapeMarkup(*text) + CellEnd);
+    }
+    if (cells.empty()) continue;
+    lines.Add("<TR>");
+    for (std::string& cell : cells) lines.Add(std::move(cell));
+    lines.Add("</TR>");
+  }
+  lines.Add("</TABLE>");
+  lines.Add("</CENTER>");
+}
+
+void AddReportTail(TStringList& lines) {
+  for (const char* line : {"</P>", "</BODY>", "</HTML>"}) lines.Add(line);
+}

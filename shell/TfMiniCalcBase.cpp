@@ -1,0 +1,96 @@
+#include "TfMiniCalcBase.h"
+
+#include "MiniCalcReport.h"
+#include "Style.h"
+#include "THelpViewer.h"
+#include "TPrompts.h"
+#include "TfEntryForm.h"
+#include "TfrmViewMinicalcReport.h"
+#include "platform/qt/TDateField.h"
+#include "platform/qt/TTableGrid.h"
+
+#include <QContextMenuEvent>
+#include <QItemSelectionModel>
+#include <QMenu>
+
+TfMiniCalcBase::TfMiniCalcBase(TfEntryForm& page, const QString& title, int helpContext)
+    : TKelDialog(title, &page), Doc(page.Doc), HelpContext(helpContext), Host(page.PageHost()) {
+  resize(530, 400);
+  ContextMenu = new QMenu(this);
+  QAction* help = ContextMenu->addAction("&Context help");
+  help->setObjectName("Contexthelp1");
+  connect(help, &QAction::triggered, this, &TfMiniCalcBase::Contexthelp1Click);
+  connect(this, &TfMiniCalcBase::Edited, &page, &TfEntryForm::DoChange);
+}
+
+void TfMiniCalcBase::DoChange() {
+  emit Edited();
+}
+
+void TfMiniCalcBase::DoOnEnter() {
+  Host.UpdateCommandStates();
+}
+
+// A context without a page of its own shows the contents.
+void TfMiniCalcBase::Contexthelp1Click() {
+  Host.Help().ShowContext(HelpContext);
+}
+
+void TfMiniCalcBase::WatchGrid(TTableGrid& grid) {
+  connect(&grid, &TTableGrid::CellEdited, this, &TfMiniCalcBase::DoChange);
+  connect(grid.selectionModel(), &QItemSelectionModel::currentChanged, this,
+          &TfMiniCalcBase::DoOnEnter);
+}
+
+void TfMiniCalcBase::WatchField(QLineEdit& field) {
+  if (auto* date = qobject_cast<TDateField*>(&field)) {
+    connect(date, &TDateField::DateEdited, this, &TfMiniCalcBase::DoChange);
+    date->SetCalendarLook(ProgramFont(9), Colour(LabelColour));
+  } else {
+    connect(&field, &QLineEdit::textEdited, this, &TfMiniCalcBase::DoChange);
+  }
+  field.installEventFilter(this);
+}
+
+bool TfMiniCalcBase::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) DoOnEnter();
+  return TKelDialog::eventFilter(watched, event);
+}
+
+void TfMiniCalcBase::done(int result) {
+  if (result == Accepted && !Accept()) return;
+  TKelDialog::done(result);
+}
+
+void TfMiniCalcBase::contextMenuEvent(QContextMenuEvent* event) {
+  ContextMenu->popup(event->globalPos());
+}
+
+void TfMiniCalcBase::BeginReport(const std::string& title) {
+  ReportLines.Clear();
+  ReportTitle = title;
+  AddReportHead(ReportLines, title);
+}
+
+void TfMiniCalcBase::AddReportLine(const std::string& line) {
+  ReportLines.Add(line);
+}
+
+void TfMiniCalcBase::TableToHtml(TTableGrid& grid, int keyColumn) {
+  grid.EndEditing();
+  KeyColumn = keyColumn;
+  AddReportTable(ReportLines, grid.Rows(), keyColumn);
+}
+
+void TfMiniCalcBase::EndReport() {
+  AddReportTail(ReportLines);
+}
+
+void TfMiniCalcBase::ShowTableReport(TTableGrid& grid, int keyColumn, const std::string& title) {
+  BeginReport(title);
+  TableToHtml(grid, keyColumn);
+  EndReport();
+  TfrmViewMinicalcReport viewer(Host, this);
+  viewer.SetReport(ReportTitle, ReportLines);
+  Host.Prompts().Exec(viewer);
+}
