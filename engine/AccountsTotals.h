@@ -53,4 +53,4 @@ inline double BalancingCharges(const TCapitalAllowances& allowances) {
   return total;
 }
 
-} // namespace Accounts
+}  // namespace Accounts

@@ -42,4 +42,4 @@ inline double CarriedForward(double entered, double broughtForward, double lossO
   return broughtForward + lossOfYear - lossUsed;
 }
 
-} // namespace Losses
+}  // namespace Losses

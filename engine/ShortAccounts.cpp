@@ -14,7 +14,7 @@ TDate DateOr(std::string_view text, TDate fallback) {
   return StrToDate(text);
 }
 
-} // namespace
+}  // namespace
 
 TDate PeriodStart(std::string_view text, const TVaria& v) {
   return DateOr(text, v.C4);
@@ -50,4 +50,4 @@ double LessExpensesEntered(double profit, double shortAccountsExpenses) {
   return profit;
 }
 
-} // namespace ShortAccounts
+}  // namespace ShortAccounts

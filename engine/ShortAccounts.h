@@ -30,4 +30,4 @@ bool BelowLimit(double limit, double turnoverForLimit);
 // accounts taken off as well when it is above 0.
 double LessExpensesEntered(double profit, double shortAccountsExpenses);
 
-} // namespace ShortAccounts
+}  // namespace ShortAccounts

@@ -15,7 +15,7 @@ double ProfitBeforeAdjustments(bool excepted, double taxableProfits, double chan
   return MaxDouble(0, taxableProfits - changeOfBasis);
 }
 
-} // namespace
+}  // namespace
 
 bool TNICS::BusinessExcepted(const TBusiness& business) {
   return business.NI.Class4Exception == 1;

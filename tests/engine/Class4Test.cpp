@@ -22,7 +22,7 @@ struct TClass4 : ::testing::Test {
   TNICS& Nics() { return E.Engine.NICS(); }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(TClass4, TheBandTheCapAndTheAdjustments) {
   struct Case {
@@ -61,10 +61,10 @@ TEST_F(TClass4, TheBandTheCapAndTheAdjustments) {
 TEST_F(TClass4, EachTradeIsFlooredTwice) {
   TBusiness& b = Business();
   b.Allowance.CashAccountingAdjustment = 500;
-  b.Losses.LossesBroughtForward = 400; // taxable profit 100, less 500: floored
+  b.Losses.LossesBroughtForward = 400;  // taxable profit 100, less 500: floored
   TBusiness& second = E.Doc.Income.SelfEmployment.Businesses.Add();
   second.Income.Turnover = 10000;
-  second.NI.NICAdjustmentsBroughtForward = 12000; // floored, not -2,000
+  second.NI.NICAdjustmentsBroughtForward = 12000;  // floored, not -2,000
   Partner().ShareOfProfits = 20000;
   Partner().CashAccountingAdjustment = 1000;
   Partner().NICAdjustmentsBroughtForward = 1500;
@@ -86,11 +86,13 @@ TEST_F(TClass4, ExemptOnlyByTheAgeOfAManOrAWoman) {
     bool Exempt;
   };
   const Case cases[] = {
-      {"07/04/1935", 1, 0, false},                              // on C35
-      {"06/04/1935", 1, 0, true},  {"06/04/1940", 1, 0, false}, // a man's limit is C35
-      {"06/04/1940", 0, 1, true},  {"07/04/1940", 0, 1, false},
-      {"01/01/1920", 0, 0, false}, // neither chosen
-      {"31/02/1920", 1, 0, false}, // no valid date
+      {"07/04/1935", 1, 0, false},  // born on C35
+      {"06/04/1935", 1, 0, true},
+      {"06/04/1940", 1, 0, false},  // a man's limit is C35
+      {"06/04/1940", 0, 1, true},
+      {"07/04/1940", 0, 1, false},
+      {"01/01/1920", 0, 0, false},  // neither chosen
+      {"31/02/1920", 1, 0, false},  // no valid date
       {"", 0, 1, false},
   };
   Business().Income.Turnover = 20000;

@@ -19,7 +19,7 @@ struct TPartnerShares : ::testing::Test {
   TPARTUNTAXED& Untaxed() { return E.Engine.PARTUNTAXED(); }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(TPartnerShares, EachStreamUsesItsLossesByItsOwnRule) {
   struct TCell {
@@ -31,7 +31,7 @@ TEST_F(TPartnerShares, EachStreamUsesItsLossesByItsOwnRule) {
   const auto propertyWith = [](double toCarryForward) {
     return [=](TIndPartner& p) {
       p.LPAllocatedProfit = 1000;
-      p.LPAllocatedLoss = 400; // only the profit counts
+      p.LPAllocatedLoss = 400;  // only the profit counts
       p.LPLossBroughtForward = 300;
       p.LPLossToCarryForward = toCarryForward;
     };
@@ -107,7 +107,7 @@ TEST_F(TPartnerShares, UntaxedIncomeAfterOverlapReliefAndPropertyLosses) {
   EXPECT_NEAR(Untaxed().TotalUntaxedOtherIncome(p), 1000, Penny);
   EXPECT_NEAR(Untaxed().UntaxedNonSavingsIncome(p), 1000, Penny);
 
-  p.OtherOverlapReliefUsed = 1200; // above the untaxed other income: 0
+  p.OtherOverlapReliefUsed = 1200;  // above the untaxed other income: 0
   p.LPLossSetAgainstOtherProperty = 100;
   EXPECT_NEAR(Untaxed().UntaxedAfterOverlap(p), 0, Penny);
   EXPECT_NEAR(Untaxed().UntaxedNonSavingsIncome(p), 0, Penny);

@@ -24,7 +24,7 @@ struct TSelfEmploymentProfits : ::testing::Test {
   TPARTPROFIT& PartProfit() { return E.Engine.PARTPROFIT(); }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(TSelfEmploymentProfits, ShortAccountsTakeTheLimitProRatedByThePeriod) {
   struct Case {
@@ -96,12 +96,12 @@ TEST_F(TSelfEmploymentProfits, ProfitIsBuiltFromTheFullAccounts) {
   b.Allowance.CapAllOther = 200;
   b.Allowance.BalChaOtherPlant = 300;
   b.Allowance.BalChaAgriculture = 100;
-  b.Allowance.TotalCapitalAllowances = 99999; // as a page last stored it: not read
+  b.Allowance.TotalCapitalAllowances = 99999;  // as a page last stored it: not read
   b.Allowance.TotalBalancingCharges = 99999;
 
   TBUSEXP& exp = E.Engine.BUSEXP();
   EXPECT_DOUBLE_EQ(exp.DirectCosts(b), 13000);
-  EXPECT_DOUBLE_EQ(exp.TotalExpenses(b), 9000); // the overheads only
+  EXPECT_DOUBLE_EQ(exp.TotalExpenses(b), 9000);  // the overheads only
   EXPECT_DOUBLE_EQ(exp.TotalItemisedExpenses(b), 22000);
   EXPECT_DOUBLE_EQ(exp.TotalDisallowableExpenses(b), 750);
   EXPECT_DOUBLE_EQ(exp.AllowableExpenses(b), 21250);
@@ -113,9 +113,9 @@ TEST_F(TSelfEmploymentProfits, ProfitIsBuiltFromTheFullAccounts) {
   EXPECT_DOUBLE_EQ(Turnover().TotalAdditionsToNetProfit(b), 1300);
   EXPECT_DOUBLE_EQ(Turnover().TotalDeductionsFromNetProfit(b), 1600);
   EXPECT_DOUBLE_EQ(Turnover().NetProfitForTaxPurposes(b), 28300);
-  EXPECT_EQ(Turnover().NetProfitBelowLimit(b), 0); // over the limit
+  EXPECT_EQ(Turnover().NetProfitBelowLimit(b), 0);  // over the limit
 
-  b.Income.ShortAccountsExpenses = 300; // subtracted as well, whatever the route
+  b.Income.ShortAccountsExpenses = 300;  // subtracted as well, whatever the route
   EXPECT_DOUBLE_EQ(exp.AllowableExpenses(b), 300);
   EXPECT_DOUBLE_EQ(Turnover().NetProfitForTaxPurposes(b), 28000);
 }
@@ -172,7 +172,7 @@ TEST_F(TSelfEmploymentProfits, APartnersShareIsTheLossEnteredWhenNoProfitIs) {
   EXPECT_EQ(PartProfit().NetProfit(p), 0);
   EXPECT_EQ(PartProfit().TotalTaxableProfits(p), 0);
 
-  p.ShareOfProfits = 2000; // a profit entered wins
+  p.ShareOfProfits = 2000;  // a profit entered wins
   p.ForeignTaxDeduction = 2500;
   EXPECT_EQ(PartProfit().ProfitAfterOverlap(p), -500);
   EXPECT_EQ(PartProfit().AllowableLoss(p), 500);
