@@ -3,7 +3,13 @@
 
 #include "engine/TTaxBase.h"
 
+class TBusiness;
+
 class TCAPITAL : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+
+  // Added up here: the totals stored with the allowances are not read.
+  double TotalCapitalAllowances(const TBusiness& business);
+  double TotalBalancingCharges(const TBusiness& business);
 };

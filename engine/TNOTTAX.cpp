@@ -1,20 +1,18 @@
 #include "TNOTTAX.h"
 
 #include "engine/DivideByConstant.h"
-#include "engine/SumOver.h"
 #include "engine/TDIVIDENDS.h"
 #include "engine/TEstates.h"
 #include "engine/TFiscora.h"
+#include "engine/TPARTPROFIT.h"
 #include "engine/TSETOFFDEDS.h"
 #include "engine/TSORTINC.h"
 #include "engine/TTOTINC.h"
 #include "engine/TTOTTAX.h"
-#include "model/TTaxDocument.h"
+#include "model/Utils.h"
 
 double TNOTTAX::PartnershipNotionalDividends() {
-  const double notionalTax = SumOver(Document().Income.Partnerships,
-                                     [](const TIndPartner& p) { return p.ShareNotionalIncomeTax; });
-  return DivideByConstant(notionalTax, Root.Varia().C7);
+  return DivideByConstant(Root.PARTPROFIT().TotalShareNotionalIncomeTax(), Root.Varia().C7);
 }
 
 double TNOTTAX::UKNotionalDividends() {

@@ -1,15 +1,12 @@
 #include "TPARTCAPT.h"
 
+#include "engine/AccountsTotals.h"
 #include "model/Trades.h"
 
 double TPARTCAPT::TotalCapitalAllowances(const TTrade& trade) {
-  double total = 0;
-  for (const auto& kind : AssetKinds) total += trade.*kind.Allowance;
-  return total;
+  return Accounts::CapitalAllowances(trade);
 }
 
 double TPARTCAPT::TotalBalancingCharges(const TTrade& trade) {
-  double total = 0;
-  for (const auto& kind : AssetKinds) total += trade.*kind.Charge;
-  return total;
+  return Accounts::BalancingCharges(trade);
 }

@@ -1,31 +1,14 @@
 #include "TPARTEXP.h"
 
+#include "engine/AccountsTotals.h"
 #include "model/Trades.h"
-
-#include <span>
-
-namespace {
-
-using TCategories = std::span<const TExpenseCategory>;
-
-constexpr TCategories AllCategories{ExpenseCategories};
-constexpr TCategories DirectCostCategoryList = AllCategories.first(DirectCostCategories);
-constexpr TCategories OverheadCategoryList = AllCategories.subspan(DirectCostCategories);
-
-double SumOfTotals(const TTrade& trade, TCategories categories) {
-  double total = 0;
-  for (const auto& category : categories) total += trade.*category.Total;
-  return total;
-}
-
-}  // namespace
 
 double TPARTEXP::ShortAccountsExpenses(const TTrade& trade) {
   return trade.ShortAccountsExpenses;
 }
 
 double TPARTEXP::DirectCosts(const TTrade& trade) {
-  return SumOfTotals(trade, DirectCostCategoryList);
+  return Accounts::DirectCosts(trade);
 }
 
 double TPARTEXP::TotalExpenses(const TTrade& trade) {
@@ -33,15 +16,13 @@ double TPARTEXP::TotalExpenses(const TTrade& trade) {
 }
 
 double TPARTEXP::TotalDisallowableExpenses(const TTrade& trade) {
-  double total = 0;
-  for (const auto& category : ExpenseCategories) total += trade.*category.Disallowable;
-  return total;
+  return Accounts::DisallowableExpenses(trade);
 }
 
 double TPARTEXP::OverheadExpenses(const TTrade& trade) {
-  return SumOfTotals(trade, OverheadCategoryList);
+  return Accounts::Overheads(trade);
 }
 
 double TPARTEXP::TotalItemisedExpenses(const TTrade& trade) {
-  return SumOfTotals(trade, AllCategories);
+  return Accounts::ItemisedExpenses(trade);
 }

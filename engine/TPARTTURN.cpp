@@ -1,20 +1,10 @@
 #include "TPARTTURN.h"
 
-#include "engine/DivideByConstant.h"
+#include "engine/ShortAccounts.h"
 #include "engine/TFiscora.h"
 #include "engine/TPARTCAPT.h"
 #include "engine/TPARTEXP.h"
 #include "model/Trades.h"
-#include "platform/core/Numbers.h"
-
-namespace {
-
-TDate DateOr(const std::string& text, TDate fallback) {
-  if (!IsValidDate(text)) return fallback;
-  return StrToDate(text);
-}
-
-}  // namespace
 
 double TPARTTURN::Turnover(const TTrade& trade) {
   return trade.Turnover;
@@ -33,11 +23,11 @@ double TPARTTURN::DeductionsFromNetProfit(const TTrade& trade) {
 }
 
 TDate TPARTTURN::AccountingPeriodStart(const TTrade& trade) {
-  return DateOr(trade.AccountPeriodStart, Root.Varia().C4);
+  return ShortAccounts::PeriodStart(trade.AccountPeriodStart, Root.Varia());
 }
 
 TDate TPARTTURN::AccountingPeriodEnd(const TTrade& trade) {
-  return DateOr(trade.AccountPeriodEnd, Root.Varia().C5);
+  return ShortAccounts::PeriodEnd(trade.AccountPeriodEnd, Root.Varia());
 }
 
 double TPARTTURN::SalesBusinessIncome(const TTrade& trade) {
@@ -71,9 +61,7 @@ double TPARTTURN::TotalDeductionsFromNetProfit(const TTrade& trade) {
 
 double TPARTTURN::NetProfitForTaxPurposes(const TTrade& trade) {
   const double profit = NetProfitPlusAdditions(trade) - TotalDeductionsFromNetProfit(trade);
-  const double shortAccountsExpenses = Root.PARTEXP().ShortAccountsExpenses(trade);
-  if (shortAccountsExpenses > 0) return profit - shortAccountsExpenses;
-  return profit;
+  return ShortAccounts::LessExpensesEntered(profit, Root.PARTEXP().ShortAccountsExpenses(trade));
 }
 
 double TPARTTURN::TurnoverForLimit(const TTrade& trade) {
@@ -81,27 +69,23 @@ double TPARTTURN::TurnoverForLimit(const TTrade& trade) {
 }
 
 int TPARTTURN::AccountingPeriodDays(const TTrade& trade) {
-  return AccountingPeriodEnd(trade) - AccountingPeriodStart(trade) + 1;
+  return ShortAccounts::PeriodDays(AccountingPeriodStart(trade), AccountingPeriodEnd(trade));
 }
 
-// Exactly 1 for a full year, so that the limit is not a penny off.
 double TPARTTURN::PeriodRatio(const TTrade& trade) {
-  const int days = AccountingPeriodDays(trade);
-  const int daysInYear = Root.Varia().E4;
-  if (days == daysInYear) return 1;
-  return DivideByConstant(days, daysInYear);
+  return ShortAccounts::PeriodRatio(AccountingPeriodDays(trade), Root.Varia());
 }
 
 double TPARTTURN::ProRatedLimit(const TTrade& trade) {
-  return double(Trunc(PeriodRatio(trade) * Root.Varia().C37 + 1));
+  return ShortAccounts::ProRatedLimit(PeriodRatio(trade), Root.Varia());
 }
 
 double TPARTTURN::TurnoverLimit(const TTrade& trade) {
-  return MinDouble(ProRatedLimit(trade), 2 * Root.Varia().C37);
+  return ShortAccounts::TurnoverLimit(ProRatedLimit(trade), Root.Varia());
 }
 
 bool TPARTTURN::BelowLimit(const TTrade& trade) {
-  return TurnoverLimit(trade) > TurnoverForLimit(trade);
+  return ShortAccounts::BelowLimit(TurnoverLimit(trade), TurnoverForLimit(trade));
 }
 
 double TPARTTURN::TurnoverBelowLimit(const TTrade& trade) {
