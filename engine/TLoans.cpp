@@ -1,5 +1,11 @@
 #include "TLoans.h"
 
+#include "model/TTaxDocument.h"
+
+double TLoans::LoanInterestEntered() {
+  return Document().Outgoings.Loans.TotalInterest;
+}
+
 double TLoans::InterestOnQualifyingLoans() {
-  return 0;  // not built yet: reads 0
+  return LoanInterestEntered();
 }

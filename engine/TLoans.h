@@ -6,5 +6,7 @@
 class TLoans : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+
+  double LoanInterestEntered();
   double InterestOnQualifyingLoans();
 };

@@ -6,4 +6,9 @@
 class TMntOut : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+
+  double MaintenancePaymentsEntered();
+  double MaintenancePayments();
+  double MaintenanceLimit();
+  double MaintenanceRelief();
 };

@@ -1,4 +1,6 @@
-// Other reliefs of the outgoings section: deductions, tax reductions and gift aid.
+// Other reliefs of the outgoings section: deductions from total income,
+// reliefs given as reductions of tax, and the gift aid and covenants that
+// widen the basic-rate band.
 #pragma once
 
 #include "engine/TTaxBase.h"
@@ -6,13 +8,32 @@
 class TOthouts : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
-  double QualifyingAnnuityPaymentsGross();
-  double OtherDeductionsTotal();
+
+  // The amounts as entered.
+  double TradeUnionPayments();
+  double GiftAidPayments();
+  double CovenantPayments();
+  double EisSubscriptions();
+  double VctSubscriptions();
+  double PostCessationExpenses();
+  double DiscountedSecuritiesLosses();
+  double QualifyingAnnuityPayments();
+  double VocationalTrainingPaid();
+  double DeathBenefitSchemePayments();
+  double QualifyingDistributionsOnRedemption();
+
+  // Half of the trade union and friendly society death-benefit payments.
   double TradeUnionDeathBenefitRelief();
+  double GiftAidAndCovenants();
   double GiftAidAndCovenantsGross();
-  double DeathBenefitSchemeRelief();
-  double VocationalTrainingPayments();
   double VctPlusEisSubscriptions();
-  double BonusSharesRedemptionReliefDue();
   double PostCessationExpensesEtc();
+  // With the losses of the income and gains sections set against income.
+  double OtherDeductionsTotal();
+  double VocationalTrainingPayments();
+  double QualifyingAnnuityPaymentsGross();
+  double DeathBenefitSchemeRelief();
+  double NonQualifyingDividendsAtUpperRate();
+  double BonusSharesReliefLimit();
+  double BonusSharesRedemptionReliefDue();
 };

@@ -1,5 +1,6 @@
 #include "TPersonal.h"
 
+#include "engine/AgeBand.h"
 #include "engine/DateOrNone.h"
 #include "engine/TFiscora.h"
 #include "engine/TTOTINC.h"
@@ -12,10 +13,7 @@ TDate TPersonal::DateOfBirth() {
 // A missing date of birth counts as the oldest band.
 double TPersonal::AllowanceByAge() {
   const TVaria& v = Root.Varia();
-  const TDate born = DateOfBirth();
-  if (born > v.F14) return v.C13;
-  if (born >= v.F15) return v.C14;
-  return v.C15;
+  return ByAgeBand(v, DateOfBirth(), v.C13, v.C14, v.C15);
 }
 
 double TPersonal::AgeIncome() {

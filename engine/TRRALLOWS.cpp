@@ -1,13 +1,69 @@
 #include "TRRALLOWS.h"
 
-double TRRALLOWS::RestrictedRateReliefsTotal() {
-  return 0;  // not built yet: reads 0
+#include "engine/MaritalStatus.h"
+#include "engine/TALLOWS.h"
+#include "engine/TFiscora.h"
+#include "engine/TMarrAll.h"
+#include "engine/TMarried.h"
+#include "engine/TMntOut.h"
+#include "engine/TWba.h"
+#include "model/TTaxDocument.h"
+
+bool TRRALLOWS::MarriedAtStartOfYear() {
+  return Document().PersonalDetails.MaritalStatusStart == MaritalStatus::Married;
 }
 
-double TRRALLOWS::MaintenanceRelief() {
-  return 0;  // not built yet: reads 0
+bool TRRALLOWS::MarriedAtEndOfYear() {
+  return Document().PersonalDetails.MaritalStatusEnd == MaritalStatus::Married;
+}
+
+bool TRRALLOWS::WidowedAtEndOfYear() {
+  return Document().PersonalDetails.MaritalStatusEnd == MaritalStatus::Widowed;
+}
+
+bool TRRALLOWS::CanClaimMarriedCouplesAllowance() {
+  if (Root.Married().MarriageAgeDate() > Root.Varia().C21) return false;
+  if (WidowedAtEndOfYear()) return false;
+  return MarriedAtStartOfYear() || MarriedAtEndOfYear();
 }
 
 double TRRALLOWS::MarriedCouplesAllowance() {
-  return 0;  // not built yet: reads 0
+  if (!CanClaimMarriedCouplesAllowance()) return 0;
+  if (Document().PersonalDetails.Male == 1) return Root.MarrAll().HusbandsShare();
+  return Root.MarrAll().WifesShare();
+}
+
+double TRRALLOWS::MarriedCouplesSurplusAllowance() {
+  return Document().Allowances.Married.SurplusAmount;
+}
+
+double TRRALLOWS::WidowsBereavementAllowance() {
+  if (Document().PersonalDetails.Female != 1) return 0;
+  if (!Root.Wba().IsWidowsBereavementDue()) return 0;
+  return Root.Varia().C25;
+}
+
+bool TRRALLOWS::NoAllowancesAsNonResident() {
+  return Root.ALLOWS().NoAllowancesAsNonResident();
+}
+
+double TRRALLOWS::AllowancesAtRestrictedRate() {
+  if (NoAllowancesAsNonResident()) return 0;
+  return MarriedCouplesSurplusAllowance() + MarriedCouplesAllowance() +
+         WidowsBereavementAllowance();
+}
+
+double TRRALLOWS::MaintenanceRelief() {
+  return Root.MntOut().MaintenanceRelief();
+}
+
+double TRRALLOWS::RestrictedRateReliefsTotal() {
+  return AllowancesAtRestrictedRate() + MaintenanceRelief();
+}
+
+double TRRALLOWS::AllowancesClaimedTotal() {
+  return M.AllowancesClaimedTotal.Get([&] {
+    return MarriedCouplesAllowance() + MarriedCouplesSurplusAllowance() +
+           WidowsBereavementAllowance();
+  });
 }
