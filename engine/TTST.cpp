@@ -21,13 +21,6 @@ constexpr TPropertyAmount OtherPropertyAmounts[] = {
     &TProperty::OtherExpenses,
 };
 
-template <std::size_t N>
-double AddAmounts(const TProperty& property, const TPropertyAmount (&amounts)[N]) {
-  double total = 0;
-  for (const TPropertyAmount amount : amounts) total += property.*amount;
-  return total;
-}
-
 }  // namespace
 
 double TTST::BusinessLossesAgainstOtherIncome() {
@@ -56,9 +49,9 @@ double TTST::ForeignTaxCreditReliefOnGains() {
 }
 
 double TTST::HolidayLetsEntries() {
-  return AddAmounts(Document().Income.Property, HolidayLetsAmounts);
+  return SumOfFields(Document().Income.Property, HolidayLetsAmounts);
 }
 
 double TTST::OtherPropertyEntries() {
-  return AddAmounts(Document().Income.Property, OtherPropertyAmounts);
+  return SumOfFields(Document().Income.Property, OtherPropertyAmounts);
 }
