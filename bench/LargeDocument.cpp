@@ -96,11 +96,23 @@ void FillSavings(TSavings& s, int scale) {
     dividend.CompanyName = Numbered("Company ", i);
     dividend.Dividend = 900 + i;
     dividend.NotionalTax = 100;
+    TLifeInsuranceGainNoTax& gain = Next(s.LifeInsurance.NoTaxGains, i);
+    gain.PolicyName = Numbered("Bond ", i);
+    gain.Gain = 2500.5 + i;
+    gain.Years = 1 + i % 5;
+    TLifeInsuranceGain& taxedGain = Next(s.LifeInsurance.TaxPaidGains, i);
+    taxedGain.PolicyName = Numbered("Endowment ", i);
+    taxedGain.Gain = 1800.25 + i;
+    taxedGain.Years = i % 4;
   }
   s.Interest.GrossTotal = 5000;
   s.SavingsBonds.FixedRateSavingsBond = 45.5;
   s.UnitTrusts.UKDividendUnits.Current().TrustName = "Growth Trust";
-  s.LifeInsurance.VoidISAs.Current().PolicyName = "ISA policy";
+  TLifeInsuranceISA& isa = s.LifeInsurance.VoidISAs.Current();
+  isa.PolicyName = "ISA policy";
+  isa.Gain = 600;
+  isa.TaxDeducted = 132;
+  isa.Years = 2;
 }
 
 // Every kind of standard foreign item has these fields.
@@ -119,6 +131,13 @@ void FillForeign(TForeign& f, int scale) {
   FillForeignItems(f.Dividends, items);
   FillForeignItems(f.TrustDividends, items);
   FillForeignItems(f.OtherIncome.Pensions, items);
+  for (int i = 0; i < items; ++i) {
+    TForeignOtherIncomeLifeIns& gain = Next(f.OtherIncome.LifeInsurance, i);
+    gain.Policy = Numbered("Offshore bond ", i);
+    gain.AmountOfGain = 3000.5 + i;
+    gain.NotionalTax = 330;
+    gain.NumberOfYears = 1 + i % 6;
+  }
   const int properties = 1 + scale / 100;
   for (int i = 0; i < properties; ++i) {
     TForeignProperty& property = Next(f.Properties, i);
@@ -206,6 +225,25 @@ void FillOtherIncome(TOtherIncome& o, int scale) {
   }
   o.AdditionalInformation = ManyLines("Trusts note ", 3);
   o.TrustBasicRateIncome = 1000.25;
+  o.TrustRateIncome = 660.5;
+  o.TrustSavingsRateIncome = 400.75;
+  o.TrustDividendRateIncome = 900;
+  o.EstateBasicRateIncome = 750.5;
+  o.EstateSavingsRateIncome = 320;
+  o.EstateDividendRateIncome = 450.25;
+  o.EstateNonRepayableBasicRateIncome = 390;
+}
+
+void FillProperty(TProperty& p) {
+  p.HolidayLetsIncome = 8000;
+  p.HolidayLetsRepairs = 1200.5;
+  p.HolidayLetsCapitalAllowances = 400;
+  p.RentsAndOtherIncome = 9500.25;
+  p.TaxDeducted = 150;
+  p.ChargeablePremiums = 500;
+  p.Repairs = 800;
+  p.WearAndTear = 950;
+  p.LossBroughtForward = 1500;
 }
 
 void FillCapitalGains(TCapitalGains& g, int scale) {
@@ -340,6 +378,7 @@ void FillLargeDocument(TTaxDocument& doc, int scale) {
   FillSavings(doc.Income.Savings, scale);
   FillForeign(doc.Income.Foreign, scale);
   FillPensions(doc.Income.Pensions, scale);
+  FillProperty(doc.Income.Property);
   FillOtherIncome(doc.Income.OtherIncome, scale);
   FillOutgoings(doc.Outgoings, scale);
   FillAllowances(doc.Allowances, scale);

@@ -1,29 +1,45 @@
 #include "TBENEFITS.h"
 
-double TBENEFITS::TotalTaxableBenefits() {
-  return 0;  // not built yet: reads 0
+#include "model/TTaxDocument.h"
+
+namespace {
+
+const TBenefits& Benefits(const TTaxDocument& doc) {
+  return doc.Income.Benefits;
 }
 
+}  // namespace
+
 double TBENEFITS::WidowedMothersAllowance() {
-  return 0;  // not built yet: reads 0
+  return Benefits(Document()).WidowedMothersAllowance;
 }
 
 double TBENEFITS::InvalidCareAllowance() {
-  return 0;  // not built yet: reads 0
+  return Benefits(Document()).InvalidCareAllowance;
 }
 
-double TBENEFITS::TaxableIncapacityBenefit() {
-  return 0;  // not built yet: reads 0
-}
-
-double TBENEFITS::StatutorySickAndMaternityPay() {
-  return 0;  // not built yet: reads 0
-}
-
+// Entered with the pensions.
 double TBENEFITS::IndustrialDeathBenefitPension() {
-  return 0;  // not built yet: reads 0
+  return Document().Income.Pensions.IndustrialDeathBenefitPension;
 }
 
 double TBENEFITS::JobseekersAllowance() {
-  return 0;  // not built yet: reads 0
+  return Benefits(Document()).JobseekersAllowance;
+}
+
+double TBENEFITS::TaxableIncapacityBenefit() {
+  return Benefits(Document()).IncapacityBenefitGross;
+}
+
+double TBENEFITS::StatutorySickAndMaternityPay() {
+  return Benefits(Document()).StatutorySickAndMaternityPay;
+}
+
+double TBENEFITS::BenefitsTotal() {
+  return WidowedMothersAllowance() + InvalidCareAllowance() + IndustrialDeathBenefitPension() +
+         JobseekersAllowance() + TaxableIncapacityBenefit() + StatutorySickAndMaternityPay();
+}
+
+double TBENEFITS::TotalTaxableBenefits() {
+  return BenefitsTotal();
 }

@@ -1,4 +1,4 @@
-// Taxable state benefits.
+// Taxable state benefits, the industrial death benefit pension among them.
 #pragma once
 
 #include "engine/TTaxBase.h"
@@ -6,11 +6,13 @@
 class TBENEFITS : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
-  double TotalTaxableBenefits();
+
   double WidowedMothersAllowance();
   double InvalidCareAllowance();
-  double TaxableIncapacityBenefit();
-  double StatutorySickAndMaternityPay();
   double IndustrialDeathBenefitPension();
   double JobseekersAllowance();
+  double TaxableIncapacityBenefit();
+  double StatutorySickAndMaternityPay();
+  double BenefitsTotal();
+  double TotalTaxableBenefits();
 };

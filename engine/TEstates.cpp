@@ -1,41 +1,97 @@
 #include "TEstates.h"
 
+#include "model/OtherIncome.h"
+
+namespace {
+
+using TKind = TGrossedIncomeBase::TKind;
+
+constexpr TKind BasicRate{&TOtherIncome::EstateBasicRateIncome, &TVaria::F11};
+constexpr TKind SavingsRate{&TOtherIncome::EstateSavingsRateIncome, &TVaria::F8};
+constexpr TKind RepayableDividendRate{&TOtherIncome::EstateDividendRateIncome, &TVaria::H7};
+constexpr TKind NonRepayableBasicRate{&TOtherIncome::EstateNonRepayableBasicRateIncome,
+                                      &TVaria::F11};
+constexpr TKind NonRepayableSavingsRate{&TOtherIncome::EstateNonRepayableSavingsRateIncome,
+                                        &TVaria::F8};
+constexpr TKind NonRepayableDividendRate{&TOtherIncome::EstateNonRepayableDividendRateIncome,
+                                         &TVaria::H7};
+
+}  // namespace
+
+double TEstates::BasicRateIncomeReceivable() {
+  return Received(BasicRate);
+}
+
 double TEstates::BasicRateTaxableAmount() {
-  return 0;  // not built yet: reads 0
-}
-
-double TEstates::SavingsRateTaxableAmount() {
-  return 0;  // not built yet: reads 0
-}
-
-double TEstates::NonRepayableSavingsRateTaxableAmount() {
-  return 0;  // not built yet: reads 0
-}
-
-double TEstates::RepayableDividendRateTaxableAmount() {
-  return 0;  // not built yet: reads 0
-}
-
-double TEstates::NonRepayableDividendRateTaxableAmount() {
-  return 0;  // not built yet: reads 0
-}
-
-double TEstates::NonRepayableBasicRateTaxableAmount() {
-  return 0;  // not built yet: reads 0
+  return TaxableAmount(BasicRate);
 }
 
 double TEstates::BasicRateTaxPaid() {
-  return 0;  // not built yet: reads 0
+  return TaxPaid(BasicRate);
+}
+
+double TEstates::SavingsRateIncomeReceivable() {
+  return Received(SavingsRate);
+}
+
+double TEstates::SavingsRateTaxableAmount() {
+  return TaxableAmount(SavingsRate);
 }
 
 double TEstates::SavingsRateTaxPaid() {
-  return 0;  // not built yet: reads 0
+  return TaxPaid(SavingsRate);
+}
+
+double TEstates::RepayableDividendRateIncomeReceivable() {
+  return Received(RepayableDividendRate);
+}
+
+double TEstates::RepayableDividendRateTaxableAmount() {
+  return TaxableAmount(RepayableDividendRate);
 }
 
 double TEstates::RepayableDividendRateTaxPaid() {
-  return 0;  // not built yet: reads 0
+  return TaxPaid(RepayableDividendRate);
+}
+
+double TEstates::NonRepayableBasicRateIncomeReceivable() {
+  return Received(NonRepayableBasicRate);
+}
+
+double TEstates::NonRepayableBasicRateTaxableAmount() {
+  return TaxableAmount(NonRepayableBasicRate);
+}
+
+double TEstates::NonRepayableBasicRateTaxPaid() {
+  return TaxPaid(NonRepayableBasicRate);
+}
+
+double TEstates::NonRepayableSavingsRateIncomeReceivable() {
+  return Received(NonRepayableSavingsRate);
+}
+
+double TEstates::NonRepayableSavingsRateTaxableAmount() {
+  return TaxableAmount(NonRepayableSavingsRate);
+}
+
+double TEstates::NonRepayableSavingsRateTaxPaid() {
+  return TaxPaid(NonRepayableSavingsRate);
+}
+
+double TEstates::NonRepayableDividendRateIncomeReceivable() {
+  return Received(NonRepayableDividendRate);
+}
+
+double TEstates::NonRepayableDividendRateTaxableAmount() {
+  return TaxableAmount(NonRepayableDividendRate);
+}
+
+double TEstates::NonRepayableDividendRateTaxPaid() {
+  return TaxPaid(NonRepayableDividendRate);
 }
 
 double TEstates::TotalTaxableAmount() {
-  return 0;  // not built yet: reads 0
+  return BasicRateTaxableAmount() + SavingsRateTaxableAmount() +
+         RepayableDividendRateTaxableAmount() + NonRepayableBasicRateTaxableAmount() +
+         NonRepayableSavingsRateTaxableAmount() + NonRepayableDividendRateTaxableAmount();
 }

@@ -1,19 +1,30 @@
-// Income from the estates of deceased persons, grossed up.
+// Income from the estates of deceased persons, grossed up. The tax on the
+// non-repayable kinds is notional: it is never paid back.
 #pragma once
 
-#include "engine/TTaxBase.h"
+#include "engine/TGrossedIncomeBase.h"
 
-class TEstates : public TTaxBase {
+class TEstates : public TGrossedIncomeBase {
 public:
-  using TTaxBase::TTaxBase;
+  using TGrossedIncomeBase::TGrossedIncomeBase;
+
+  double BasicRateIncomeReceivable();
   double BasicRateTaxableAmount();
-  double SavingsRateTaxableAmount();
-  double NonRepayableSavingsRateTaxableAmount();
-  double RepayableDividendRateTaxableAmount();
-  double NonRepayableDividendRateTaxableAmount();
-  double NonRepayableBasicRateTaxableAmount();
   double BasicRateTaxPaid();
+  double SavingsRateIncomeReceivable();
+  double SavingsRateTaxableAmount();
   double SavingsRateTaxPaid();
+  double RepayableDividendRateIncomeReceivable();
+  double RepayableDividendRateTaxableAmount();
   double RepayableDividendRateTaxPaid();
+  double NonRepayableBasicRateIncomeReceivable();
+  double NonRepayableBasicRateTaxableAmount();
+  double NonRepayableBasicRateTaxPaid();
+  double NonRepayableSavingsRateIncomeReceivable();
+  double NonRepayableSavingsRateTaxableAmount();
+  double NonRepayableSavingsRateTaxPaid();
+  double NonRepayableDividendRateIncomeReceivable();
+  double NonRepayableDividendRateTaxableAmount();
+  double NonRepayableDividendRateTaxPaid();
   double TotalTaxableAmount();
 };

@@ -6,6 +6,14 @@
 class TPENSIONS : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
-  double TotalPensions();
+
+  double StateRetirementPension();
+  double WidowsPension();
+  double OtherPensionsTaxDeducted();
+  double OtherPensionsGross();
+  double OtherPensionsDeduction();
+  double OtherPensionsTaxable();
   double StatePensions();
+  double TotalPensions();
+  double OtherPensionsAfterTax();
 };

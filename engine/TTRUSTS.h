@@ -1,17 +1,23 @@
 // Income from trusts and settlements, grossed up.
 #pragma once
 
-#include "engine/TTaxBase.h"
+#include "engine/TGrossedIncomeBase.h"
 
-class TTRUSTS : public TTaxBase {
+class TTRUSTS : public TGrossedIncomeBase {
 public:
-  using TTaxBase::TTaxBase;
+  using TGrossedIncomeBase::TGrossedIncomeBase;
+
+  double BasicRateIncomeReceivable();
   double BasicRateTaxableAmount();
-  double TrustRateTaxableAmount();
-  double SavingsRateTaxableAmount();
-  double DividendRateTaxableAmount();
   double BasicRateTaxPaid();
+  double TrustRateIncomeReceivable();  // at the rate applicable to trusts
+  double TrustRateTaxableAmount();
   double TrustRateTaxPaid();
+  double SavingsRateIncomeReceivable();
+  double SavingsRateTaxableAmount();
   double SavingsRateTaxPaid();
+  double DividendRateIncomeReceivable();
+  double DividendRateTaxableAmount();
+  double DividendRateTaxPaid();
   double TotalTaxableAmount();
 };
