@@ -24,3 +24,10 @@ template <class R, class TFields> double SumOfFields(const R& record, const TFie
   for (const auto field : fields) total += record.*field;
   return total;
 }
+
+// A calculator's per-item cell added up over the items of a document list,
+// first to last: SumOfCell(list, *this, &TCALC::Cell).
+template <class TList, class C, class TItem>
+double SumOfCell(const TList& list, C& calculator, double (C::*cell)(const TItem&)) {
+  return SumOver(list, [&](const TItem& item) { return (calculator.*cell)(item); });
+}

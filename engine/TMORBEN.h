@@ -8,6 +8,17 @@ public:
   using TTaxBase::TTaxBase;
   void Reset() noexcept override { M = {}; }
 
+  // As entered.
+  double CarProvidedForYou();
+  double FuelForCar();
+  double VicarageOrManseServicesAndBenefits();
+  double InterestFreeLowInterestLoans();
+  double OtherBenefits();
+
+  double TotalBenefits();
+  // With the payments received towards expenses.
+  double TotalBenefitsAndExpenses();
+
 private:
   struct TMemos {
   } M;
