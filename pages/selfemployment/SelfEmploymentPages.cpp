@@ -236,8 +236,8 @@ TfSEExpenses::TfSEExpenses(TTaxDocument& doc, TPageHost& host, QWidget* parent)
   AddPart<TFixedGridPartOf<TBusinessIncome>>(
       "gridBusinessExpenses",
       std::vector<TGridColumn>{
-          {"", TCellKind::Text, 300, 255},
-          {"Disallowable expenses included in 'Total expenses' column", TCellKind::SignedMoney, 170},
+          {"", TCellKind::Text, 280, 255},
+          {"Disallowable expenses included in 'Total expenses' column", TCellKind::SignedMoney, 330},
           {"Total expenses", TCellKind::SignedMoney, 130}},
       ExpenseRows(), Income);
 }

@@ -2,7 +2,7 @@
 // the switch rules of the item selectors, the VAT choice, the balance-sheet
 // totals, the ranges, the expense and life-insurance grids and the
 // calculator buttons.
-#include "PageHostDouble.h"
+#include "PageSteps.h"
 #include "app/PageMakers.h"
 #include "pages/minicalc/TfListTotaller.h"
 #include "pages/partnerships/PartnershipPages.h"
@@ -27,28 +27,11 @@ namespace {
 
 class TablePages : public PageTest {
 protected:
-  template <class TPage> std::unique_ptr<TPage> Open() {
-    auto page = std::make_unique<TPage>(Doc, Host, nullptr);
-    page->show();
-    page->LoadPage();
-    return page;
-  }
+  template <class TPage> std::unique_ptr<TPage> Open() { return OpenPage<TPage>(Doc, Host); }
   TBusinessList& Businesses() { return Doc.Income.SelfEmployment.Businesses; }
   TBusiness& Business(int i) {
     while (Businesses().Count() <= i) Businesses().Add();
     return Businesses()[i];
-  }
-  static void Choose(QWidget& page, const char* combo, int index) {
-    auto* box = page.findChild<QComboBox*>(combo);
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-  }
-  static void Type(QWidget& page, const char* control, const char* text) {
-    auto* field = page.findChild<QLineEdit*>(control);
-    ASSERT_NE(field, nullptr) << control;
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
   }
   static QString LabelText(QWidget& page, const char* name) {
     return page.findChild<QLabel*>(name)->text();
