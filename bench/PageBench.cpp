@@ -78,7 +78,7 @@ void BuildAndLoadPages(benchmark::State& state) {
 }
 BENCHMARK(BuildAndLoadPages)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -16,7 +16,7 @@ TGridPart::TGridPart(TfEntryForm& page, const char* name, std::vector<TGridColum
   Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   page.AddWide(Grid);
   page.UseControlsMenu(Grid);
-  Grid->viewport()->installEventFilter(&page);  // a click into a cell marks the document
+  Grid->viewport()->installEventFilter(&page); // a click into a cell marks the document
   QObject::connect(Grid, &TTableGrid::CellEdited, &page, &TfEntryForm::DoChange);
 }
 

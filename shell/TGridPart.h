@@ -13,13 +13,13 @@
 
 template <class T> struct TGridColumnOf {
   const char* Heading;
-  TKind Kind;  // Text, Money, Integer, SmallInteger, TinyInteger, Date or Flag
+  TKind Kind; // Text, Money, Integer, SmallInteger, TinyInteger, Date or Flag
   int Width;
   TField<T> Field;
   int MaxLength = 0;
   bool Locked = false;
-  bool Signed = false;  // an amount that may be negative
-  double Blank = 0;     // a cleared cell's value: 1 for a check cell ticked when blank
+  bool Signed = false; // an amount that may be negative
+  double Blank = 0;    // a cleared cell's value: 1 for a check cell ticked when blank
 };
 
 class TGridPart : public TPagePart {
@@ -62,8 +62,8 @@ public:
   template <std::size_t N>
   TGridPartOf(TfEntryForm& page, const char* name, const TGridColumnOf<T> (&columns)[N],
               int rowLimit, TListOf<T> list, TKeepRow keep = {})
-      : TGridPart(page, name, Columns(columns), rowLimit), Name(name), Fields(columns),
-        List(list), Keep(keep) {
+      : TGridPart(page, name, Columns(columns), rowLimit), Name(name), Fields(columns), List(list),
+        Keep(keep) {
     for (const TBindingInfo& info : Infos())
       if (!IsCellKind(info.Kind) || !KindFitsField(info))
         throw std::logic_error(std::string(name) + ": the column \"" + info.Caption +
@@ -93,7 +93,7 @@ private:
   std::span<const TGridColumnOf<T>> Fields;
   TListOf<T> List;
   TKeepRow Keep;
-  std::vector<int> RowItem;  // the item each row was loaded from; -1 for none
+  std::vector<int> RowItem; // the item each row was loaded from; -1 for none
 };
 
 template <class T> void TGridPartOf<T>::Load() {
@@ -143,7 +143,7 @@ template <class T> void TGridPartOf<T>::Store() {
 // columns the line's fields. Every row is stored; none is added or dropped.
 template <class R> struct TFixedRowOf {
   std::string Heading;
-  std::vector<TField<R>> Cells;  // one per column after the heading
+  std::vector<TField<R>> Cells; // one per column after the heading
 };
 
 template <class R> class TFixedGridPartOf : public TGridPart {
@@ -179,7 +179,12 @@ public:
     std::vector<TBindingInfo> infos;
     for (const TFixedRowOf<R>& line : Lines)
       for (std::size_t c = 0; c < line.Cells.size(); ++c)
-        infos.push_back({Name, KindOf(Rows.Column(int(c) + 1).Kind), line.Heading.c_str(), "", "", {},
+        infos.push_back({Name,
+                         KindOf(Rows.Column(int(c) + 1).Kind),
+                         line.Heading.c_str(),
+                         "",
+                         "",
+                         {},
                          TypeOf(line.Cells[c])});
     return infos;
   }

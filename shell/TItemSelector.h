@@ -7,10 +7,10 @@
 #include "TListPart.h"
 
 struct TSelectorBar {
-  const char* Combo;  // objectName of the combo box
+  const char* Combo; // objectName of the combo box
   const char* Caption;
   const char* Hint;
-  bool MarksOnSwitch;  // a choice marks the document modified
+  bool MarksOnSwitch; // a choice marks the document modified
 };
 
 class TItemSelector : public QObject, public TPagePart {

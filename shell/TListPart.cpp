@@ -27,7 +27,7 @@ TKelButton* BarButton(QWidget* parent, const char* name, const char* hint, int t
   return button;
 }
 
-}  // namespace
+} // namespace
 
 QComboBox* AddItemCombo(TfEntryForm& page, const char* name, const char* caption,
                         const char* hint) {
@@ -91,7 +91,7 @@ std::string ItemName(std::string text) {
   return text;
 }
 
-}  // namespace
+} // namespace
 
 void TListPart::CommitItemName() {
   const std::string name = ItemName(FromQt(Combo->currentText()));

@@ -14,9 +14,15 @@ TIndPartner& Partner(TTaxDocument& d) {
 
 using P = TIndPartner;
 
-const TListBar PartnershipBar{"cbPartnershipName", "Partnership name", "", "vrAdd",
-                              "Click here to add another partnership", "vrDelete",
-                              "Click here to delete this partnership", "partnership", "name"};
+const TListBar PartnershipBar{"cbPartnershipName",
+                              "Partnership name",
+                              "",
+                              "vrAdd",
+                              "Click here to add another partnership",
+                              "vrDelete",
+                              "Click here to delete this partnership",
+                              "partnership",
+                              "name"};
 
 const TSelectorBar PartnershipSelector{"cbPartnershipName", "Partnership name",
                                        "Choose the partnership whose figures this page shows",
@@ -133,13 +139,12 @@ const TBinding<P> OtherUntaxedBindings[] = {
 };
 // clang-format on
 
-
 void SelectPartnership(TfEntryForm& page, const char* name) {
   page.setObjectName(name);
   page.AddPart<TItemSelectorOf<P>>(PartnershipSelector, Partnerships, &P::PartnershipName);
 }
 
-}  // namespace
+} // namespace
 
 TfPIPartnershipDetails::TfPIPartnershipDetails(TTaxDocument& doc, TPageHost& host, QWidget* parent)
     : TfEntryForm(doc, host, parent) {

@@ -121,7 +121,7 @@ void Caption(TfEntryForm& page, const char* text) {
   page.AddWide(label);
 }
 
-}  // namespace
+} // namespace
 
 TfSINatSavings::TfSINatSavings(TTaxDocument& doc, TPageHost& host, QWidget* parent)
     : TfEntryForm(doc, host, parent) {

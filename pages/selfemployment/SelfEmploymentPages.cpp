@@ -38,9 +38,15 @@ TBusinessBalance& Balance(TTaxDocument& d) {
   return Business(d).Balance;
 }
 
-const TListBar BusinessBar{"cbBusinessName", "Business name", "", "vrAddEvent",
-                           "Click here to add another business", "vrDeleteEvent",
-                           "Click here to delete this business", "business", "name"};
+const TListBar BusinessBar{"cbBusinessName",
+                           "Business name",
+                           "",
+                           "vrAddEvent",
+                           "Click here to add another business",
+                           "vrDeleteEvent",
+                           "Click here to delete this business",
+                           "business",
+                           "name"};
 
 const char* const AccountingPeriod = "ACCOUNTING PERIOD";
 const char* const BasisPeriod = "INCOME TAX BASIS PERIOD";
@@ -170,8 +176,7 @@ const TBinding<TBusinessBalance> BalanceBindings[] = {
 const TSelectorBar BusinessSelector{"cbBusiness", "Business name",
                                     "Choose the business whose figures this page shows", false};
 
-
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -193,13 +198,14 @@ std::vector<TFixedRowOf<TBusinessIncome>> ExpenseRows() {
   std::vector<TFixedRowOf<TBusinessIncome>> rows;
   for (const TExpenseCategory& category : ExpenseCategories) {
     std::string heading = Trim(category.BusinessLabel);
-    if (!heading.empty() && heading.back() == ':') heading = Trim(heading.substr(0, heading.size() - 1));
+    if (!heading.empty() && heading.back() == ':')
+      heading = Trim(heading.substr(0, heading.size() - 1));
     rows.push_back({heading, {category.Disallowable, category.Total}});
   }
   return rows;
 }
 
-}  // namespace
+} // namespace
 
 TfSEBusinessDetails::TfSEBusinessDetails(TTaxDocument& doc, TPageHost& host, QWidget* parent)
     : TfEntryForm(doc, host, parent) {
@@ -235,10 +241,10 @@ TfSEExpenses::TfSEExpenses(TTaxDocument& doc, TPageHost& host, QWidget* parent)
   Bind(ExpenseTotalBindings, Income);
   AddPart<TFixedGridPartOf<TBusinessIncome>>(
       "gridBusinessExpenses",
-      std::vector<TGridColumn>{
-          {"", TCellKind::Text, 280, 255},
-          {"Disallowable expenses included in 'Total expenses' column", TCellKind::SignedMoney, 330},
-          {"Total expenses", TCellKind::SignedMoney, 130}},
+      std::vector<TGridColumn>{{"", TCellKind::Text, 280, 255},
+                               {"Disallowable expenses included in 'Total expenses' column",
+                                TCellKind::SignedMoney, 330},
+                               {"Total expenses", TCellKind::SignedMoney, 130}},
       ExpenseRows(), Income);
 }
 
@@ -251,8 +257,10 @@ TfSECapAllow::TfSECapAllow(TTaxDocument& doc, TPageHost& host, QWidget* parent)
 
 void TfSECapAllow::Stored() {
   TBusinessAllowance& a = Allowance(Doc);
-  a.TotalCapitalAllowances = a.CapAllMotorCars + a.CapAllOtherPlant + a.CapAllAgriculture + a.CapAllOther;
-  a.TotalBalancingCharges = a.BalChaMotorCars + a.BalChaOtherPlant + a.BalChaAgriculture + a.BalChaOther;
+  a.TotalCapitalAllowances =
+      a.CapAllMotorCars + a.CapAllOtherPlant + a.CapAllAgriculture + a.CapAllOther;
+  a.TotalBalancingCharges =
+      a.BalChaMotorCars + a.BalChaOtherPlant + a.BalChaAgriculture + a.BalChaOther;
 }
 
 TfSEAdProfitLoss::TfSEAdProfitLoss(TTaxDocument& doc, TPageHost& host, QWidget* parent)
@@ -299,11 +307,13 @@ void TfSEBalanceSheet::Loaded() {
 // From the model: the page is stored, or has just been loaded, first.
 void TfSEBalanceSheet::ShowTotals() {
   const TBusinessBalance& b = Balance(Doc);
-  const double assets = b.Plant + b.OtherFixedAssets + b.WorkInProgress + b.Debtors + b.BankBalance + b.CashInHand;
+  const double assets =
+      b.Plant + b.OtherFixedAssets + b.WorkInProgress + b.Debtors + b.BankBalance + b.CashInHand;
   const double liabilities = b.TradeCreditors + b.Loans + b.OtherLiabilities;
   Control("lblTotalAssets")->SetText(FormatPageMoney(assets));
   Control("lblTotalLiabilities")->SetText(FormatPageMoney(liabilities));
   Control("lblNetBusinessAssets")->SetText(FormatPageMoney(assets - liabilities));
   Control("lblBalanceAtEndOfPeriod")
-      ->SetText(FormatPageMoney(b.BalanceAtStart + b.NetProfitLoss + b.CapitalIntroduced - b.Drawings));
+      ->SetText(
+          FormatPageMoney(b.BalanceAtStart + b.NetProfitLoss + b.CapitalIntroduced - b.Drawings));
 }

@@ -79,7 +79,7 @@ bool Inside(const TGridRows& rows, TCellPos at) {
          at.Column < rows.ColumnCount();
 }
 
-}  // namespace
+} // namespace
 
 TCellPos MoveCell(const TGridRows& rows, TCellPos at, TCellMove move) {
   TCellPos next = Step(rows, at, move);

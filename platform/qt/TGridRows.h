@@ -13,19 +13,19 @@ struct TGridColumn {
   TCellKind Kind;
   int Width;           // pixels
   int MaxLength = 0;   // of a text cell; 0 for no limit
-  bool Locked = false;  // shown, never entered or edited
-  int EditLength = 0;   // what a text cell takes when typed into, if less than it holds
-  double Blank = 0;     // a cleared number cell's value: 1 for a check cell ticked when blank
+  bool Locked = false; // shown, never entered or edited
+  int EditLength = 0;  // what a text cell takes when typed into, if less than it holds
+  double Blank = 0;    // a cleared number cell's value: 1 for a check cell ticked when blank
 };
 
 // Which rows a grid keeps when its page is stored.
 struct TKeepRow {
   enum TTest {
-    FirstColumn,    // by the first column's kind: a text not blank, or a number above zero
-    Text,           // Column holds a text that is not blank
-    AboveZero,      // Column holds an amount above zero
-    NotZero,        // Column holds an amount other than zero
-    TextWithDate,   // Column holds a text that is not blank and DateColumn a real date
+    FirstColumn,  // by the first column's kind: a text not blank, or a number above zero
+    Text,         // Column holds a text that is not blank
+    AboveZero,    // Column holds an amount above zero
+    NotZero,      // Column holds an amount other than zero
+    TextWithDate, // Column holds a text that is not blank and DateColumn a real date
   };
   TTest Test = FirstColumn;
   int Column = 0;

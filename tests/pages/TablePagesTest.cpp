@@ -38,7 +38,7 @@ protected:
   }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(TablePages, DeletingTheThirdOfFourMakesTheFirstCurrent) {
   for (int i = 0; i < 4; ++i) Business(i).Details.Name = "B" + std::to_string(i);
@@ -167,7 +167,7 @@ TEST_F(TablePages, NegativeAmountsGoOnlyWhereTheirRuleAllows) {
   const struct {
     std::function<std::unique_ptr<TfEntryForm>()> Make;
     const char* Control;
-    double Lowest;  // 0 where no negative amount goes
+    double Lowest; // 0 where no negative amount goes
   } cases[] = {
       {[&] { return Open<TfSEAdProfitLoss>(); }, "ovcnAdjustmentProfitLoss", -9999999.99},
       {[&] { return Open<TfSEAdProfitLoss>(); }, "ovcnAdjustmentFarmers", -9999999.99},
@@ -230,7 +230,7 @@ TEST_F(TablePages, LifeInsuranceRowsCloseUpAndKeepWhatNoColumnShows) {
   rows.SetText(2, 0, "Third");
   rows.SetNumber(2, 1, 50);
   rows.SetNumber(2, 2, 4);
-  rows.SetNumber(3, 1, 99);  // no policy: dropped
+  rows.SetNumber(3, 1, 99); // no policy: dropped
   page->SavePage();
   ASSERT_EQ(gains.Count(), 2);
   EXPECT_EQ(gains[0].PolicyName, "First");

@@ -76,7 +76,7 @@ protected:
   }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(TableBase, EachBindingHoldsItsOwnNumberRule) {
   auto page = Open(false);
@@ -86,7 +86,7 @@ TEST_F(TableBase, EachBindingHoldsItsOwnNumberRule) {
     const char* Shown;
   } cases[] = {
       {"ovcnPay", "-9999999.99", "-9999999.99"},
-      {"ovcnPay", "-99999999", "-9999999"},  // the eighth digit is refused
+      {"ovcnPay", "-99999999", "-9999999"}, // the eighth digit is refused
       {"ovcnTips", "-1", "1"},
       {"ovcnCode", "12345", "123"},
   };
@@ -122,7 +122,7 @@ TEST_F(TableBase, ARadioGroupPutsItsValueInOneFieldAndNoneChosenLeavesIt) {
   page->SavePage();
   EXPECT_EQ(CurrentJob(Doc).CloseCompany, 3);
 
-  CurrentJob(Doc).CloseCompany = 7;  // no radio's value
+  CurrentJob(Doc).CloseCompany = 7; // no radio's value
   page->LoadPage();
   page->SavePage();
   EXPECT_EQ(CurrentJob(Doc).CloseCompany, 7);
@@ -145,7 +145,7 @@ TEST_F(TableBase, TheSelectorStoresSwitchesAndMarksOnlyWhereAsked) {
     EXPECT_EQ(Job(0).TaxablePay, 10);
     EXPECT_EQ(Jobs(Doc).CurrentIndex, 1);
     EXPECT_EQ(Doc.Modified, marks);
-    page->Selector->Choose(-1);  // nothing chosen: nothing switches
+    page->Selector->Choose(-1); // nothing chosen: nothing switches
     EXPECT_EQ(Jobs(Doc).CurrentIndex, 1);
   }
 }
@@ -161,7 +161,8 @@ TEST_F(TableBase, ACalculatorHandsBackItsTotalOnlyOnOK) {
   page->findChild<TKelButton*>("vrMCTips")->click();
   EXPECT_EQ(page->Control("ovcnTips")->Number(), 42.5);
   bool listed = false;
-  for (const TBindingInfo& info : page->Bindings()) listed |= std::string(info.Control) == "vrMCTips";
+  for (const TBindingInfo& info : page->Bindings())
+    listed |= std::string(info.Control) == "vrMCTips";
   EXPECT_TRUE(listed);
 }
 
@@ -178,7 +179,7 @@ TEST(GridKeepRows, EachTestReadsItsOwnColumn) {
     TKeepRow Test;
     bool Kept;
   } cases[] = {
-      {"", 5, "", {}, false},  // the first column decides by default
+      {"", 5, "", {}, false}, // the first column decides by default
       {" ", 0, "", {TKeepRow::Text}, false},
       {"", 5, "", {TKeepRow::AboveZero, 1}, true},
       {"", -5, "", {TKeepRow::AboveZero, 1}, false},
@@ -194,7 +195,7 @@ TEST(GridKeepRows, EachTestReadsItsOwnColumn) {
     EXPECT_EQ(rows.Keeps(0, c.Test), c.Kept) << c.Name << " " << c.Amount << " " << c.Date;
   }
   rows.Clear();
-  EXPECT_EQ(rows.Number(0, 3), 1);  // a blank row's check cell is ticked
+  EXPECT_EQ(rows.Number(0, 3), 1); // a blank row's check cell is ticked
   rows.SetRowCount(3);
   EXPECT_EQ(rows.Number(2, 3), 1);
 }
@@ -209,12 +210,13 @@ const TGridColumnOf<TJob> PayColumns[] = {
 class TfPayGridPage : public TfEntryForm {
 public:
   TfPayGridPage(TTaxDocument& doc, TPageHost& host) : TfEntryForm(doc, host, nullptr) {
-    Grid = &AddPart<TGridPartOf<TJob>>("gridPay", PayColumns, 3, Jobs,
-                                       TKeepRow{TKeepRow::NotZero, 0});
+    Grid =
+        &AddPart<TGridPartOf<TJob>>("gridPay", PayColumns, 3, Jobs, TKeepRow{TKeepRow::NotZero, 0});
     // Two lines of one record: the pay and the tips of the current job.
     Fixed = &AddPart<TFixedGridPartOf<TJob>>(
         "gridLines",
-        std::vector<TGridColumn>{{"", TCellKind::Text, 120}, {"Amount", TCellKind::SignedMoney, 90}},
+        std::vector<TGridColumn>{{"", TCellKind::Text, 120},
+                                 {"Amount", TCellKind::SignedMoney, 90}},
         std::vector<TFixedRowOf<TJob>>{{"Pay", {&TJob::TaxablePay}}, {"Tips", {&TJob::Tips}}},
         CurrentJob);
   }
@@ -222,18 +224,18 @@ public:
   TGridPart* Fixed = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(TableBase, GridRowsKeepTheirHiddenFieldsAndGrowToTheList) {
   for (int i = 0; i < 5; ++i) {
     Job(i).TaxablePay = -(i + 1);
-    Job(i).PAYEReference = "ref " + std::to_string(i);  // no column shows it
+    Job(i).PAYEReference = "ref " + std::to_string(i); // no column shows it
   }
   TfPayGridPage page(Doc, Host);
   page.LoadPage();
   TGridRows& rows = page.Grid->Rows;
   ASSERT_EQ(rows.RowCount(), 5);
-  rows.SetNumber(1, 0, 0);  // the second job goes
+  rows.SetNumber(1, 0, 0); // the second job goes
   page.Grid->Store();
   ASSERT_EQ(Jobs(Doc).Count(), 4);
   EXPECT_EQ(Jobs(Doc)[1].PAYEReference, "ref 2");
