@@ -1,7 +1,10 @@
 #include "PageMakers.h"
 
 #include "pages/personal/TfPersonalDetails.h"
+#include "pages/partnerships/PartnershipPages.h"
 #include "pages/personal/TfTaxDetails.h"
+#include "pages/savings/SavingsPages.h"
+#include "pages/selfemployment/SelfEmploymentPages.h"
 #include "shell/TPageFactory.h"
 
 namespace {
@@ -22,6 +25,25 @@ void RegisterPageMakers(TPageFactory& factory) {
   const TPageMaker makers[] = {
       {300, Make<TfPersonalDetails>},
       {400, Make<TfTaxDetails>},
+      {3000, Make<TfSEBusinessDetails>},
+      {3200, Make<TfSETurnover>},
+      {3300, Make<TfSEExpenses>},
+      {3500, Make<TfSECapAllow>},
+      {3600, Make<TfSEAdProfitLoss>},
+      {3700, Make<TfSELosses>},
+      {3800, Make<TfSEOtherIncome>},
+      {3900, Make<TfSEBalanceSheet>},
+      {4100, Make<TfPIPartnershipDetails>},
+      {4300, Make<TfPIProfits>},
+      {4400, Make<TfPILossesDeductions>},
+      {4500, Make<TfPITaxedIncome>},
+      {4700, Make<TfPIUTILandAndProperty>},
+      {4800, Make<TfPIUTIForeignIncome>},
+      {4900, Make<TfPIUTIOther>},
+      {5100, Make<TfSINatSavings>},
+      {5200, Make<TfSIDiviUnits>},
+      {5300, Make<TfSILifeInsurance>},
+      {5400, Make<TfSIInterestAndOther>},
   };
   for (const TPageMaker& page : makers) factory.SetMaker(page.ScreenId, page.Maker);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/core/TStringList.h"
+#include "platform/qt/NumberRule.h"
 
 #include <span>
 #include <string>
@@ -19,16 +20,23 @@ enum class TKind {
   Date,         // "dd/mm/yyyy", two-digit years from 1910
   Picture,      // text held to the picture in the options
   Flag,         // check box, ticked when the field is 1; stored as 1 or 0
+  TinyInteger,  // 8-bit whole number, 0 to 127
   Option,       // radio button, chosen when the field is 1; neighbours are exclusive
+  OptionValue,  // radio button, chosen when the field holds the binding's Value; storing
+                // puts the Value in when chosen, and a group with none chosen leaves it
   Choice,       // drop-down list whose item index is the field
   AddInfo,      // button that edits the string list through the additional-information dialog
+  Label,        // text the page shows (a heading, a total), with its caption when given
+  Button,       // a button the page handles itself
 };
 
-// The types a field can have, in the order of TField's alternatives.
-enum class TFieldType { Text, Number, Integer, Lines };
+// The types a field can have, in the order of TField's alternatives. None
+// is a control with no field: built and styled, never loaded or stored.
+enum class TFieldType { None, Text, Number, Integer, Lines };
 
 template <class R>
-using TField = std::variant<std::string R::*, double R::*, int R::*, TStringList R::*>;
+using TField =
+    std::variant<std::monostate, std::string R::*, double R::*, int R::*, TStringList R::*>;
 
 // The one field type each kind edits.
 constexpr TFieldType FieldTypeFor(TKind kind) {
@@ -44,10 +52,15 @@ constexpr TFieldType FieldTypeFor(TKind kind) {
     return TFieldType::Lines;
   case TKind::Integer:
   case TKind::SmallInteger:
+  case TKind::TinyInteger:
   case TKind::Flag:
   case TKind::Option:
+  case TKind::OptionValue:
   case TKind::Choice:
     return TFieldType::Integer;
+  case TKind::Label:
+  case TKind::Button:
+    return TFieldType::None;
   }
   return TFieldType::Text;
 }
@@ -61,8 +74,12 @@ struct TFieldOptions {
   int Width = 0;                           // of the input in pixels; 0 for the kind's own
   std::span<const char* const> Items = {};  // the entries of a drop-down list
   const char* Picture = nullptr;           // of a picture field: 9 digit, X any, ! upper case
-  bool Signed = false;                     // an amount that may be negative
+  const TNumberRule* Rule = nullptr;       // of a number, where not its kind's own
   const char* Label = nullptr;             // the caption's objectName; else Control + "Label"
+  bool UpperCase = false;                  // a text typed in capitals (postcodes)
+  bool SameRow = false;                    // beside the binding before, under its own heading
+  const char* Text = nullptr;              // what a label shows first
+  int Value = 0;                           // an OptionValue's value
 };
 
 template <class R> struct TBinding {
@@ -87,6 +104,8 @@ struct TBindingInfo {
   TFieldType Field;
 };
 
+// A control with no field fits any kind but the string-list button.
 inline bool KindFitsField(const TBindingInfo& info) {
+  if (info.Field == TFieldType::None) return info.Kind != TKind::AddInfo;
   return FieldTypeFor(info.Kind) == info.Field;
 }

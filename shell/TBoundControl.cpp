@@ -35,6 +35,8 @@ std::string TBoundControl::Text() const {
     text = picture->Text();
   else if (auto* line = qobject_cast<QLineEdit*>(Input))
     text = FromQt(line->text());
+  else if (auto* shown = qobject_cast<QLabel*>(Input))
+    text = FromQt(shown->text());
   const int limit = Info.Options.MaxLength;
   if (limit > 0 && int(text.size()) > limit) text.resize(std::size_t(limit));
   return text;
@@ -45,6 +47,8 @@ void TBoundControl::SetText(std::string_view text) {
     picture->SetText(text);
   else if (auto* line = qobject_cast<QLineEdit*>(Input))
     line->setText(ToQt(text));
+  else if (auto* shown = qobject_cast<QLabel*>(Input))
+    shown->setText(ToQt(text));
 }
 
 double TBoundControl::Number() const {
@@ -90,6 +94,8 @@ void TBoundControl::SetLines(const TStringList& lines) {
 
 void TBoundControl::Clear() {
   switch (FieldTypeFor(Info.Kind)) {
+  case TFieldType::None:
+    break;
   case TFieldType::Text:
     SetText("");
     break;

@@ -5,7 +5,7 @@
 
 TGridPart::TGridPart(TfEntryForm& page, const char* name, std::vector<TGridColumn> columns,
                      int rowLimit)
-    : Rows(std::move(columns), rowLimit), Page(page) {
+    : Rows(std::move(columns), rowLimit), Page(page), RowLimit(rowLimit) {
   Grid = new TTableGrid(Rows, PageDateEpoch, &page);
   Grid->setObjectName(name);
   int width = 2;
@@ -16,7 +16,7 @@ TGridPart::TGridPart(TfEntryForm& page, const char* name, std::vector<TGridColum
   Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   page.AddWide(Grid);
   page.UseControlsMenu(Grid);
-  Grid->viewport()->installEventFilter(&page);  // a click into a cell marks the document
+  Grid->viewport()->installEventFilter(&page); // a click into a cell marks the document
   QObject::connect(Grid, &TTableGrid::CellEdited, &page, &TfEntryForm::DoChange);
 }
 
@@ -26,6 +26,7 @@ bool TGridPart::IsCellKind(TKind kind) {
   case TKind::Money:
   case TKind::Integer:
   case TKind::SmallInteger:
+  case TKind::TinyInteger:
   case TKind::Date:
   case TKind::Flag:
     return true;
@@ -34,10 +35,12 @@ bool TGridPart::IsCellKind(TKind kind) {
   }
 }
 
-TCellKind TGridPart::CellKind(TKind kind) {
+TCellKind TGridPart::CellKind(TKind kind, bool isSigned) {
   switch (kind) {
   case TKind::Money:
-    return TCellKind::Money;
+    return isSigned ? TCellKind::SignedMoney : TCellKind::Money;
+  case TKind::TinyInteger:
+    return TCellKind::TinyInteger;
   case TKind::Integer:
     return TCellKind::Integer;
   case TKind::SmallInteger:
@@ -49,4 +52,25 @@ TCellKind TGridPart::CellKind(TKind kind) {
   default:
     return TCellKind::Text;
   }
+}
+
+TKind TGridPart::KindOf(TCellKind cell) {
+  switch (cell) {
+  case TCellKind::Money:
+  case TCellKind::SignedMoney:
+    return TKind::Money;
+  case TCellKind::Integer:
+    return TKind::Integer;
+  case TCellKind::SmallInteger:
+    return TKind::SmallInteger;
+  case TCellKind::TinyInteger:
+    return TKind::TinyInteger;
+  case TCellKind::Date:
+    return TKind::Date;
+  case TCellKind::Check:
+    return TKind::Flag;
+  case TCellKind::Text:
+    break;
+  }
+  return TKind::Text;
 }

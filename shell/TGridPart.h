@@ -9,13 +9,17 @@
 #include "platform/qt/TGridRows.h"
 #include "platform/qt/TTableGrid.h"
 
+#include <algorithm>
+
 template <class T> struct TGridColumnOf {
   const char* Heading;
-  TKind Kind;  // Text, Money, Integer, SmallInteger, Date or Flag
+  TKind Kind; // Text, Money, Integer, SmallInteger, TinyInteger, Date or Flag
   int Width;
   TField<T> Field;
   int MaxLength = 0;
   bool Locked = false;
+  bool Signed = false; // an amount that may be negative
+  double Blank = 0;    // a cleared cell's value: 1 for a check cell ticked when blank
 };
 
 class TGridPart : public TPagePart {
@@ -27,16 +31,39 @@ public:
 
 protected:
   static bool IsCellKind(TKind kind);
-  static TCellKind CellKind(TKind kind);
+  static TCellKind CellKind(TKind kind, bool isSigned);
+  static TKind KindOf(TCellKind cell);
+
+  template <class V> void PutCell(int row, int column, const V& value) {
+    if constexpr (std::is_same_v<V, std::string>)
+      Rows.SetText(row, column, value);
+    else if constexpr (std::is_arithmetic_v<V>)
+      Rows.SetNumber(row, column, value);
+  }
+  template <class V> void TakeCell(int row, int column, V& value) const {
+    if constexpr (std::is_same_v<V, std::string>)
+      value = Rows.Text(row, column);
+    else if constexpr (std::is_same_v<V, double>)
+      value = Rows.Number(row, column);
+    else if constexpr (std::is_same_v<V, int>)
+      value = int(Rows.Number(row, column));
+  }
+
   TfEntryForm& Page;
+  const int RowLimit;
 };
 
+// A grid over a list: a row per item, at least the row limit, more when the
+// list holds more (only a file can give it more). Storing keeps the rows that
+// pass the grid's keep-row test, each on the item it was loaded from, so the
+// fields no column shows travel with their row.
 template <class T> class TGridPartOf : public TGridPart {
 public:
   template <std::size_t N>
   TGridPartOf(TfEntryForm& page, const char* name, const TGridColumnOf<T> (&columns)[N],
-              int rowLimit, TListOf<T> list)
-      : TGridPart(page, name, Columns(columns), rowLimit), Name(name), Fields(columns), List(list) {
+              int rowLimit, TListOf<T> list, TKeepRow keep = {})
+      : TGridPart(page, name, Columns(columns), rowLimit), Name(name), Fields(columns), List(list),
+        Keep(keep) {
     for (const TBindingInfo& info : Infos())
       if (!IsCellKind(info.Kind) || !KindFitsField(info))
         throw std::logic_error(std::string(name) + ": the column \"" + info.Caption +
@@ -57,66 +84,127 @@ private:
   static std::vector<TGridColumn> Columns(const TGridColumnOf<T> (&columns)[N]) {
     std::vector<TGridColumn> cells;
     for (const auto& c : columns)
-      cells.push_back({c.Heading, CellKind(c.Kind), c.Width, c.MaxLength, c.Locked});
+      cells.push_back(
+          {c.Heading, CellKind(c.Kind, c.Signed), c.Width, c.MaxLength, c.Locked, 0, c.Blank});
     return cells;
   }
-  void ToRow(const T& item, int row);
-  void FromRow(int row, T& item) const;
 
   const char* Name;
   std::span<const TGridColumnOf<T>> Fields;
   TListOf<T> List;
+  TKeepRow Keep;
+  std::vector<int> RowItem; // the item each row was loaded from; -1 for none
 };
 
-template <class T> void TGridPartOf<T>::ToRow(const T& item, int row) {
-  for (int c = 0; c < int(Fields.size()); ++c) {
-    std::visit(
-        [&](auto field) {
-          const auto& value = item.*field;
-          using V = std::decay_t<decltype(value)>;
-          if constexpr (std::is_same_v<V, std::string>)
-            Rows.SetText(row, c, value);
-          else if constexpr (std::is_arithmetic_v<V>)
-            Rows.SetNumber(row, c, value);
-        },
-        Fields[std::size_t(c)].Field);
-  }
-}
-
-template <class T> void TGridPartOf<T>::FromRow(int row, T& item) const {
-  for (int c = 0; c < int(Fields.size()); ++c) {
-    std::visit(
-        [&](auto field) {
-          auto& value = item.*field;
-          using V = std::decay_t<decltype(value)>;
-          if constexpr (std::is_same_v<V, std::string>)
-            value = Rows.Text(row, c);
-          else if constexpr (std::is_same_v<V, double>)
-            value = Rows.Number(row, c);
-          else if constexpr (std::is_same_v<V, int>)
-            value = int(Rows.Number(row, c));
-        },
-        Fields[std::size_t(c)].Field);
-  }
-}
-
 template <class T> void TGridPartOf<T>::Load() {
-  Rows.Clear();
   TOwningList<T>& list = List(Page.Doc);
-  for (int i = 0; i < list.Count() && i < Rows.RowCount(); ++i) ToRow(list[i], i);
+  Rows.SetRowCount(std::max(RowLimit, list.Count()));
+  Rows.Clear();
+  RowItem.assign(std::size_t(Rows.RowCount()), -1);
+  for (int i = 0; i < list.Count(); ++i) {
+    RowItem[std::size_t(i)] = i;
+    for (int c = 0; c < int(Fields.size()); ++c)
+      std::visit(
+          [&](auto field) {
+            if constexpr (!std::is_same_v<decltype(field), std::monostate>)
+              PutCell(i, c, list[i].*field);
+          },
+          Fields[std::size_t(c)].Field);
+  }
   Grid->Reload();
 }
 
-// Items beyond the last row were never shown; they stay, after the rows.
 template <class T> void TGridPartOf<T>::Store() {
   Grid->EndEditing();
   TOwningList<T>& list = List(Page.Doc);
-  std::vector<std::unique_ptr<T>> beyond;
-  while (list.Count() > Rows.RowCount()) beyond.push_back(list.Extract(Rows.RowCount()));
-  list.Clear();
-  for (int row = 0; row < Rows.RowCount(); ++row)
-    if (Rows.Filled(row)) FromRow(row, list.Add());
-  for (auto& item : beyond) list.Append(std::move(item));
+  std::vector<std::unique_ptr<T>> loaded;
+  while (list.Count() > 0) loaded.push_back(list.Extract(0));
+  for (int row = 0; row < Rows.RowCount(); ++row) {
+    if (!Rows.Keeps(row, Keep)) continue;
+    const int from = row < int(RowItem.size()) ? RowItem[std::size_t(row)] : -1;
+    std::unique_ptr<T> item = from >= 0 && from < int(loaded.size()) && loaded[std::size_t(from)]
+                                  ? std::move(loaded[std::size_t(from)])
+                                  : std::make_unique<T>();
+    for (int c = 0; c < int(Fields.size()); ++c)
+      std::visit(
+          [&](auto field) {
+            if constexpr (!std::is_same_v<decltype(field), std::monostate>)
+              TakeCell(row, c, (*item).*field);
+          },
+          Fields[std::size_t(c)].Field);
+    list.Append(std::move(item));
+  }
   if (list.Count() == 0) list.Add();
   list.CurrentIndex = 0;
 }
+
+// A grid of fixed rows over one record: a row per line of the record (the
+// expense categories), the locked first column its heading, the other
+// columns the line's fields. Every row is stored; none is added or dropped.
+template <class R> struct TFixedRowOf {
+  std::string Heading;
+  std::vector<TField<R>> Cells; // one per column after the heading
+};
+
+template <class R> class TFixedGridPartOf : public TGridPart {
+public:
+  TFixedGridPartOf(TfEntryForm& page, const char* name, std::vector<TGridColumn> columns,
+                   std::vector<TFixedRowOf<R>> rows, TRecordOf<R> record)
+      : TGridPart(page, name, Locked(std::move(columns)), int(rows.size())), Name(name),
+        Lines(std::move(rows)), Record(record) {
+    for (const TBindingInfo& info : Infos())
+      if (!KindFitsField(info))
+        throw std::logic_error(std::string(name) + ": the column \"" + info.Caption +
+                               "\" cannot show its field");
+  }
+
+  void Load() override {
+    R& record = Record(Page.Doc);
+    Rows.Clear();
+    for (int r = 0; r < int(Lines.size()); ++r) {
+      Rows.SetText(r, 0, Lines[std::size_t(r)].Heading);
+      ForCells(r, [&](int c, auto field) { PutCell(r, c, record.*field); });
+    }
+    Grid->Reload();
+  }
+
+  void Store() override {
+    Grid->EndEditing();
+    R& record = Record(Page.Doc);
+    for (int r = 0; r < int(Lines.size()); ++r)
+      ForCells(r, [&](int c, auto field) { TakeCell(r, c, record.*field); });
+  }
+
+  std::vector<TBindingInfo> Infos() const override {
+    std::vector<TBindingInfo> infos;
+    for (const TFixedRowOf<R>& line : Lines)
+      for (std::size_t c = 0; c < line.Cells.size(); ++c)
+        infos.push_back({Name,
+                         KindOf(Rows.Column(int(c) + 1).Kind),
+                         line.Heading.c_str(),
+                         "",
+                         "",
+                         {},
+                         TypeOf(line.Cells[c])});
+    return infos;
+  }
+
+private:
+  static std::vector<TGridColumn> Locked(std::vector<TGridColumn> columns) {
+    columns.at(0).Locked = true;
+    return columns;
+  }
+  template <class F> void ForCells(int row, F&& f) {
+    const TFixedRowOf<R>& line = Lines[std::size_t(row)];
+    for (int c = 0; c < int(line.Cells.size()); ++c)
+      std::visit(
+          [&](auto field) {
+            if constexpr (!std::is_same_v<decltype(field), std::monostate>) f(c + 1, field);
+          },
+          line.Cells[std::size_t(c)]);
+  }
+
+  const char* Name;
+  std::vector<TFixedRowOf<R>> Lines;
+  TRecordOf<R> Record;
+};

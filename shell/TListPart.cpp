@@ -27,35 +27,44 @@ TKelButton* BarButton(QWidget* parent, const char* name, const char* hint, int t
   return button;
 }
 
-}  // namespace
+} // namespace
 
-TListPart::TListPart(TfEntryForm& page, const TListBar& bar) : Page(page), Bar(bar) {
+QComboBox* AddItemCombo(TfEntryForm& page, const char* name, const char* caption,
+                        const char* hint) {
   auto* row = new QWidget(&page);
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 4);
   layout->setSpacing(10);
-  auto* label = new QLabel(QString::fromUtf8(bar.Caption), row);
-  label->setObjectName(QString::fromUtf8(bar.Combo) + "Label");
+  auto* label = new QLabel(QString::fromUtf8(caption), row);
+  label->setObjectName(QString::fromUtf8(name) + "Label");
   label->setFixedWidth(280);
   label->setWordWrap(true);
-  Combo = new TChoiceBox(row);
-  Combo->setObjectName(bar.Combo);
+  auto* combo = new TChoiceBox(row);
+  combo->setObjectName(name);
+  combo->setFixedWidth(300);
+  combo->setToolTip(QString::fromUtf8(hint));
+  label->setBuddy(combo);
+  layout->addWidget(label);
+  layout->addWidget(combo);
+  layout->addStretch();
+  page.AddWide(row);
+  page.UseControlsMenu(combo);
+  return combo;
+}
+
+TListPart::TListPart(TfEntryForm& page, const TListBar& bar, std::unique_ptr<TItemList> items)
+    : Page(page), Bar(bar), Items(std::move(items)) {
+  Combo = AddItemCombo(page, bar.Combo, bar.Caption, bar.Hint);
   Combo->setEditable(true);
   Combo->setInsertPolicy(QComboBox::NoInsert);
   Combo->lineEdit()->setMaxLength(NameLength);
-  Combo->setFixedWidth(300);
-  Combo->setToolTip(QString::fromUtf8(bar.Hint));
-  label->setBuddy(Combo);
+  QWidget* row = Combo->parentWidget();
+  auto* layout = static_cast<QHBoxLayout*>(row->layout());
   const auto& images = TfrmImageStore::Instance();
   auto* add = BarButton(row, bar.AddButton, bar.AddHint, 1, images.imgAddButton, 29);
   auto* remove = BarButton(row, bar.DeleteButton, bar.DeleteHint, 2, images.imgDeleteButton, 30);
-  layout->addWidget(label);
-  layout->addWidget(Combo);
-  layout->addWidget(add);
-  layout->addWidget(remove);
-  layout->addStretch();
-  page.AddWide(row);
-  page.UseControlsMenu(Combo);
+  layout->insertWidget(2, add);
+  layout->insertWidget(3, remove);
 
   connect(Combo->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
     Typed = FromQt(text);
@@ -70,8 +79,8 @@ TListPart::TListPart(TfEntryForm& page, const TListBar& bar) : Page(page), Bar(b
 void TListPart::Load() {
   const QSignalBlocker quiet(Combo);
   Combo->clear();
-  for (int i = 0; i < Count(); ++i) Combo->addItem(ToQt(Name(i)));
-  Combo->setCurrentIndex(CurrentIndex());
+  for (int i = 0; i < Items->Count(); ++i) Combo->addItem(ToQt(Items->Name(i)));
+  Combo->setCurrentIndex(Items->CurrentIndex());
   Typed.reset();
 }
 
@@ -82,22 +91,22 @@ std::string ItemName(std::string text) {
   return text;
 }
 
-}  // namespace
+} // namespace
 
 void TListPart::CommitItemName() {
   const std::string name = ItemName(FromQt(Combo->currentText()));
   Page.SavePage();
-  SetCurrentName(name);
+  Items->SetCurrentName(name);
   Page.LoadPage();
 }
 
 // The combo box already shows the chosen entry; a name typed over the
 // current one before the choice still goes to the current item.
 void TListPart::Choose(int index) {
-  if (Typed) SetCurrentName(ItemName(*Typed));
+  if (Typed) Items->SetCurrentName(ItemName(*Typed));
   Page.SavePage();
-  if (index >= 0 && index < Count() && index != CurrentIndex()) {
-    SetCurrentIndex(index);
+  if (index >= 0 && index < Items->Count() && index != Items->CurrentIndex()) {
+    Items->SetCurrentIndex(index);
     Page.LoadPage();
   }
   Page.DoChange();
@@ -108,7 +117,7 @@ void TListPart::Add() {
   if (!ConfirmAddItem) {
     AddNow();
   } else {
-    const bool blankName = Name(CurrentIndex()).empty();
+    const bool blankName = Items->Name(Items->CurrentIndex()).empty();
     TdlgConfirmAddItem dialog(&Page);
     dialog.Setup(QString::fromUtf8(Bar.Kind), QString::fromUtf8(Bar.NameWord), blankName);
     const int result = Page.Prompts().Exec(dialog);
@@ -118,7 +127,7 @@ void TListPart::Add() {
 }
 
 void TListPart::AddNow() {
-  AddItem();
+  Items->AddItem();
   Page.LoadPage();
 }
 
@@ -127,9 +136,15 @@ void TListPart::Delete() {
   const QString question = "This will delete all information for this " + kind +
                            " - are you sure you want to delete it?";
   if (Page.Prompts().Ask(&Page, question, false) != TPrompts::TAnswer::Yes) return;
-  DeleteCurrentItem();
+  Items->DeleteCurrentItem();
   Page.LoadPage();
   Page.DoChange();
+}
+
+std::vector<TBindingInfo> TListPart::Infos() const {
+  return {{Bar.Combo, TKind::Text, Bar.Caption, Bar.Hint, "", {}, TFieldType::None},
+          {Bar.AddButton, TKind::Button, "", Bar.AddHint, "", {}, TFieldType::None},
+          {Bar.DeleteButton, TKind::Button, "", Bar.DeleteHint, "", {}, TFieldType::None}};
 }
 
 // Leaving the combo box gives its text to the current item; opening its own

@@ -9,10 +9,16 @@
 
 #include <QObject>
 
+#include <memory>
 #include <optional>
 #include <string>
 
 class QComboBox;
+
+// A row across the page of a caption and a combo box of a list's items,
+// the row's layout ready for more beside them.
+QComboBox* AddItemCombo(TfEntryForm& page, const char* name, const char* caption,
+                        const char* hint);
 
 struct TListBar {
   const char* Combo;  // objectName of the combo box
@@ -29,13 +35,54 @@ struct TListBar {
 
 template <class T> using TListOf = TOwningList<T>& (*)(TTaxDocument&);
 
+// A list of the document as the item bar and the item selector see it:
+// named items, one of them current.
+class TItemList {
+public:
+  virtual ~TItemList() = default;
+  virtual int Count() = 0;
+  virtual int CurrentIndex() = 0;
+  virtual void SetCurrentIndex(int index) = 0;
+  virtual std::string Name(int index) = 0;
+  virtual void SetCurrentName(std::string name) = 0;
+  virtual void AddItem() = 0;
+  virtual void DeleteCurrentItem() = 0;
+};
+
+// The item's name: a field of the item, or of one of its records.
+template <class T> using TNameOf = std::string& (*)(T&);
+
+template <class T> class TItemListOf : public TItemList {
+public:
+  TItemListOf(TTaxDocument& doc, TListOf<T> list, std::string T::*name)
+      : Doc(doc), List(list), NameField(name) {}
+  TItemListOf(TTaxDocument& doc, TListOf<T> list, TNameOf<T> name)
+      : Doc(doc), List(list), NameOf(name) {}
+
+  int Count() override { return List(Doc).Count(); }
+  int CurrentIndex() override { return List(Doc).CurrentIndex; }
+  void SetCurrentIndex(int index) override { List(Doc).CurrentIndex = index; }
+  std::string Name(int index) override { return NameIn(List(Doc)[index]); }
+  void SetCurrentName(std::string name) override { NameIn(List(Doc).Current()) = std::move(name); }
+  void AddItem() override { List(Doc).Add(); }
+  void DeleteCurrentItem() override { List(Doc).DeleteCurrent(); }
+
+private:
+  std::string& NameIn(T& item) { return NameOf ? NameOf(item) : item.*NameField; }
+
+  TTaxDocument& Doc;
+  TListOf<T> List;
+  std::string T::*NameField = nullptr;
+  TNameOf<T> NameOf = nullptr;
+};
+
 class TListPart : public QObject, public TPagePart {
   Q_OBJECT
 public:
   // Names are stored cut to this many characters.
   static constexpr int NameLength = 255;
 
-  TListPart(TfEntryForm& page, const TListBar& bar);
+  TListPart(TfEntryForm& page, const TListBar& bar, std::unique_ptr<TItemList> items);
 
   // The combo box lists the names and shows the current item.
   void Load() override;
@@ -48,19 +95,13 @@ public:
   void Add();
   // After the user agrees: the current item goes; the list is never left empty.
   void Delete();
+  // The combo box and the two buttons, for the check that each is there.
+  std::vector<TBindingInfo> Infos() const override;
 
   QComboBox* Combo = nullptr;
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-
-  virtual int Count() = 0;
-  virtual int CurrentIndex() = 0;
-  virtual void SetCurrentIndex(int index) = 0;
-  virtual std::string Name(int index) = 0;
-  virtual void SetCurrentName(std::string name) = 0;
-  virtual void AddItem() = 0;
-  virtual void DeleteCurrentItem() = 0;
 
   TfEntryForm& Page;
 
@@ -68,26 +109,13 @@ private:
   void AddNow();
 
   TListBar Bar;
+  std::unique_ptr<TItemList> Items;
   std::optional<std::string> Typed;  // what was typed into the combo box since the last load
 };
 
 template <class T> class TListPartOf : public TListPart {
 public:
-  TListPartOf(TfEntryForm& page, const TListBar& bar, TListOf<T> list, std::string T::*name)
-      : TListPart(page, bar), List(list), NameField(name) {}
-
-protected:
-  int Count() override { return List(Page.Doc).Count(); }
-  int CurrentIndex() override { return List(Page.Doc).CurrentIndex; }
-  void SetCurrentIndex(int index) override { List(Page.Doc).CurrentIndex = index; }
-  std::string Name(int index) override { return List(Page.Doc)[index].*NameField; }
-  void SetCurrentName(std::string name) override {
-    List(Page.Doc).Current().*NameField = std::move(name);
-  }
-  void AddItem() override { List(Page.Doc).Add(); }
-  void DeleteCurrentItem() override { List(Page.Doc).DeleteCurrent(); }
-
-private:
-  TListOf<T> List;
-  std::string T::*NameField;
+  template <class Name>
+  TListPartOf(TfEntryForm& page, const TListBar& bar, TListOf<T> list, Name name)
+      : TListPart(page, bar, std::make_unique<TItemListOf<T>>(page.Doc, list, name)) {}
 };

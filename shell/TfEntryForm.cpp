@@ -12,6 +12,7 @@
 #include "model/TTaxDocument.h"
 #include "platform/qt/TDateField.h"
 #include "platform/qt/TNumericField.h"
+#include "platform/qt/TUpperCaseValidator.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -72,10 +74,28 @@ int InputWidth(const TBindingInfo& info, const QFontMetrics& metrics) {
     return metrics.horizontalAdvance(QString(
                int(std::strlen(info.Options.Picture ? info.Options.Picture : "")) + 1, 'W')) +
            12;
+  case TKind::TinyInteger:
+    return 60;
   case TKind::Choice:
     return 180;
+  case TKind::Label:
+    return info.Options.SameRow || !*info.Caption ? 130 : TextWidth;
   default:
     return TextWidth;
+  }
+}
+
+const TNumberRule& NumberRuleOf(const TBindingInfo& info) {
+  if (info.Options.Rule) return *info.Options.Rule;
+  switch (info.Kind) {
+  case TKind::Integer:
+    return IntegerRule;
+  case TKind::SmallInteger:
+    return SmallIntegerRule;
+  case TKind::TinyInteger:
+    return TinyIntegerRule;
+  default:
+    return MoneyRule;
   }
 }
 
@@ -166,6 +186,7 @@ std::vector<TBindingInfo> TfEntryForm::Bindings() const {
     const std::vector<TBindingInfo> own = part->Infos();
     infos.insert(infos.end(), own.begin(), own.end());
   }
+  infos.insert(infos.end(), MiniCalcInfos.begin(), MiniCalcInfos.end());
   return infos;
 }
 
@@ -197,13 +218,14 @@ QGridLayout& TfEntryForm::Section(const char* group) {
   grid->setHorizontalSpacing(10);
   grid->setVerticalSpacing(6);
   grid->setColumnMinimumWidth(0, CaptionWidth);
-  grid->setColumnStretch(3, 1);
+  grid->setColumnStretch(LastInputColumn + 1, 1);
   // A page taller than its controls leaves the room below them, not between.
   box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   AddWide(box);
   CurrentSection = grid;
   CurrentGroup = group;
   LastOptionRow = nullptr;
+  LastRow = -1;
   return *grid;
 }
 
@@ -221,6 +243,7 @@ void TfEntryForm::AddControl(const TBindingInfo& info, TTable& table) {
   case TKind::Text: {
     auto* edit = new QLineEdit(owner);
     if (info.Options.MaxLength > 0) edit->setMaxLength(info.Options.MaxLength);
+    if (info.Options.UpperCase) edit->setValidator(new TUpperCaseValidator(edit));
     input = edit;
     break;
   }
@@ -232,13 +255,10 @@ void TfEntryForm::AddControl(const TBindingInfo& info, TTable& table) {
     break;
   }
   case TKind::Money:
-    input = new TNumericField(info.Options.Signed ? SignedMoneyRule : MoneyRule, owner);
-    break;
   case TKind::Integer:
-    input = new TNumericField(IntegerRule, owner);
-    break;
   case TKind::SmallInteger:
-    input = new TNumericField(SmallIntegerRule, owner);
+  case TKind::TinyInteger:
+    input = new TNumericField(NumberRuleOf(info), owner);
     break;
   case TKind::Date: {
     auto* date = new TDateField(PageDateEpoch, owner);
@@ -256,6 +276,7 @@ void TfEntryForm::AddControl(const TBindingInfo& info, TTable& table) {
     break;
   }
   case TKind::Option:
+  case TKind::OptionValue:
     input = new QRadioButton(caption, owner);
     break;
   case TKind::Choice: {
@@ -271,6 +292,15 @@ void TfEntryForm::AddControl(const TBindingInfo& info, TTable& table) {
     input = button;
     break;
   }
+  case TKind::Label: {
+    auto* text = new QLabel(QString::fromUtf8(info.Options.Text ? info.Options.Text : ""), owner);
+    text->setWordWrap(true);
+    input = text;
+    break;
+  }
+  case TKind::Button:
+    input = new QPushButton(caption, owner);
+    break;
   }
   input->setObjectName(info.Control);
   if (*info.Hint) {
@@ -285,11 +315,12 @@ void TfEntryForm::AddControl(const TBindingInfo& info, TTable& table) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(input, 0, Qt::AlignTop);
     layout->addWidget(label, 1);
-    grid.addWidget(line, row, 0, 1, 4);
+    grid.addWidget(line, row, 0, 1, LastInputColumn + 1);
     LastOptionRow = nullptr;
     break;
   }
   case TKind::Option:
+  case TKind::OptionValue:
     // Neighbouring radio buttons share one row, which also keeps them apart
     // from the radio buttons of any other row.
     if (!LastOptionRow) {
@@ -298,24 +329,37 @@ void TfEntryForm::AddControl(const TBindingInfo& info, TTable& table) {
       layout->setContentsMargins(0, 0, 0, 0);
       layout->setSpacing(24);
       layout->addStretch();
-      grid.addWidget(LastOptionRow, row, 1, 1, 3);
+      grid.addWidget(LastOptionRow, row, 1, 1, LastInputColumn);
     }
     input->setParent(LastOptionRow);
     static_cast<QHBoxLayout*>(LastOptionRow->layout())
         ->insertWidget(LastOptionRow->layout()->count() - 1, input);
     break;
   case TKind::AddInfo:
+  case TKind::Button:
     grid.addWidget(input, row, 1, Qt::AlignLeft);
     LastOptionRow = nullptr;
     break;
   default:
-    label = new QLabel(caption, owner);
-    label->setWordWrap(true);
-    label->setFixedWidth(CaptionWidth);
-    label->setBuddy(input);
-    grid.addWidget(label, row, 0, info.Kind == TKind::Memo ? Qt::AlignTop : Qt::AlignVCenter);
+    if (info.Options.SameRow && LastRow >= 0) {
+      // Beside the input before, in the next column, under its own heading.
+      ++LastColumn;
+      input->setFixedWidth(InputWidth(info, input->fontMetrics()));
+      grid.addWidget(input, LastRow, LastColumn, Qt::AlignLeft);
+      LastOptionRow = nullptr;
+      break;
+    }
+    if (*info.Caption || info.Kind != TKind::Label) {
+      label = new QLabel(caption, owner);
+      label->setWordWrap(true);
+      label->setFixedWidth(CaptionWidth);
+      label->setBuddy(input);
+      grid.addWidget(label, row, 0, info.Kind == TKind::Memo ? Qt::AlignTop : Qt::AlignVCenter);
+    }
     input->setFixedWidth(InputWidth(info, input->fontMetrics()));
     grid.addWidget(input, row, 1, Qt::AlignLeft);
+    LastRow = row;
+    LastColumn = 1;
     LastOptionRow = nullptr;
   }
   if (label) {
@@ -416,13 +460,27 @@ TKelButton* TfEntryForm::AddMiniCalcButton(const char* name, const char* hint, c
   auto* grid = static_cast<QGridLayout*>(control->Input->parentWidget()->layout());
   int row = 0, column = 0, rows = 0, columns = 0;
   grid->getItemPosition(grid->indexOf(control->Input), &row, &column, &rows, &columns);
+  // After the row's last input: a row of amounts side by side has its button
+  // beyond them all.
+  for (int c = column + 1; c <= LastInputColumn; ++c)
+    if (grid->itemAtPosition(row, c)) column = c;
   auto* button = new TKelButton(control->Input->parentWidget());
   button->setObjectName(name);
   button->setToolTip(QString::fromUtf8(hint));
   button->setStatusTip(StatusHint(hint));
   StyleMiniCalcButton(*button);
-  grid->addWidget(button, row, 2, Qt::AlignLeft | Qt::AlignVCenter);
+  grid->addWidget(button, row, column + 1, Qt::AlignLeft | Qt::AlignVCenter);
   return button;
+}
+
+void TfEntryForm::AddMiniCalcButtons(std::span<const TMiniCalcButton> buttons,
+                                     TMiniCalcRunner run) {
+  for (const TMiniCalcButton& b : buttons) {
+    TKelButton* button = AddMiniCalcButton(b.Button, b.Hint, b.Beside);
+    const std::string dialog = b.Dialog;
+    connect(button, &TKelButton::clicked, this, [this, run, dialog] { run(*this, dialog); });
+    MiniCalcInfos.push_back({b.Button, TKind::Button, b.Dialog, b.Hint, "", {}, TFieldType::None});
+  }
 }
 
 bool TfEntryForm::RunMiniCalc(QDialog& dialog) {

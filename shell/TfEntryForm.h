@@ -62,6 +62,19 @@ public:
   virtual std::vector<TBindingInfo> Infos() const { return {}; }
 };
 
+// A mini-calculator button as a table row: beside a field of the page, it
+// runs the named dialog, which hands its totals back to the page's fields
+// when it closes with OK.
+struct TMiniCalcButton {
+  const char* Button;
+  const char* Hint;
+  const char* Beside;
+  const char* Dialog;
+};
+
+class TfEntryForm;
+using TMiniCalcRunner = bool (*)(TfEntryForm& page, std::string_view dialog);
+
 // Where a table's record lives in the document, found afresh on every load
 // and store (a list page's record is the list's current item).
 template <class R> using TRecordOf = R& (*)(TTaxDocument&);
@@ -99,6 +112,10 @@ public:
   TPageHost& PageHost() { return Host; }
   void UseControlsMenu(QWidget* control);
 
+  // A list page's item bar, an item selector or a grid, added below what is
+  // there.
+  template <class Part, class... Args> Part& AddPart(Args&&... args);
+
   // Shows a mini-calculator modally. True when it closed with OK: only then
   // does the page copy its result.
   bool RunMiniCalc(QDialog& dialog);
@@ -128,12 +145,11 @@ protected:
 
   // A button with the mini-calculator glyph beside a control.
   TKelButton* AddMiniCalcButton(const char* name, const char* hint, const char* beside);
+  // The buttons of the table, each running its dialog through the runner.
+  void AddMiniCalcButtons(std::span<const TMiniCalcButton> buttons, TMiniCalcRunner run);
   // The additional-information dialog on a string list; the list changes
   // only on OK, but typing marks the document modified at once.
   void EditAdditionalInformation(TStringList& lines);
-
-  // A list page's item bar or a grid, added below what is there.
-  template <class Part, class... Args> Part& AddPart(Args&&... args);
 
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -160,10 +176,15 @@ private:
   std::vector<std::unique_ptr<TPagePart>> Parts;
   std::vector<std::unique_ptr<TBoundControl>> Controls;
   std::vector<TDependency> Dependencies;
+  std::vector<TBindingInfo> MiniCalcInfos;
   QVBoxLayout* Column = nullptr;
   QGridLayout* CurrentSection = nullptr;
   std::string CurrentGroup;
   QWidget* LastOptionRow = nullptr;
+  int LastRow = -1;     // of the section's last input, for one placed beside it
+  int LastColumn = 1;
+  // Inputs side by side take the columns from 1 to this; then a button.
+  static constexpr int LastInputColumn = 4;
 };
 
 // A table of bindings as a page part.
@@ -192,19 +213,26 @@ public:
   void Load() override {
     R& record = Record(Page.Doc);
     for (const TBinding<R>& b : Bindings) {
-      if (b.Kind == TKind::AddInfo) continue;
+      if (!Loads(b)) continue;
       TBoundControl& control = *Page.Control(b.Control);
-      std::visit([&](auto field) { Put(control, record.*field); }, b.Field);
+      if (b.Kind == TKind::OptionValue)
+        control.SetInteger(record.*std::get<int R::*>(b.Field) == b.Options.Value ? 1 : 0);
+      else
+        std::visit([&](auto field) { Put(control, record, field); }, b.Field);
     }
   }
 
   void Store() override {
     R& record = Record(Page.Doc);
     for (const TBinding<R>& b : Bindings) {
-      if (b.Kind == TKind::AddInfo) continue;
+      if (!Loads(b)) continue;
       const TBoundControl& control = *Page.Control(b.Control);
       if (!control.Accepted()) continue;
-      std::visit([&](auto field) { Take(control, record.*field); }, b.Field);
+      if (b.Kind == TKind::OptionValue) {
+        if (control.Integer() == 1) record.*std::get<int R::*>(b.Field) = b.Options.Value;
+      } else {
+        std::visit([&](auto field) { Take(control, record, field); }, b.Field);
+      }
     }
   }
 
@@ -215,6 +243,10 @@ public:
   }
 
 private:
+  // Unbound controls and the string-list buttons stay out of load and store.
+  static bool Loads(const TBinding<R>& b) {
+    return b.Kind != TKind::AddInfo && TypeOf(b.Field) != TFieldType::None;
+  }
   static void Put(TBoundControl& c, const std::string& v) { c.SetText(v); }
   static void Put(TBoundControl& c, double v) { c.SetNumber(v); }
   static void Put(TBoundControl& c, int v) { c.SetInteger(v); }
@@ -223,6 +255,11 @@ private:
   static void Take(const TBoundControl& c, double& v) { v = c.Number(); }
   static void Take(const TBoundControl& c, int& v) { v = c.Integer(); }
   static void Take(const TBoundControl& c, TStringList& v) { v = c.Lines(); }
+  // Unbound controls are passed over before these.
+  static void Put(TBoundControl&, R&, std::monostate) {}
+  static void Take(const TBoundControl&, R&, std::monostate) {}
+  template <class F> static void Put(TBoundControl& c, R& r, F R::*f) { Put(c, r.*f); }
+  template <class F> static void Take(const TBoundControl& c, R& r, F R::*f) { Take(c, r.*f); }
 
   std::span<const TBinding<R>> Bindings;
   TRecordOf<R> Record;

@@ -100,3 +100,11 @@ std::string FormatMoney(double v, bool showZero) {
   if (d.Negative) return std::string(1, Pound) + "(" + amount + ")";
   return std::string(1, Pound) + amount;
 }
+
+std::string FormatPageMoney(double v) {
+  if (!std::isfinite(v)) v = 0;
+  const TDecimal d = ToDecimal(v, 2);
+  const std::string amount =
+      std::string(1, Pound) + WithThousands(d.IntPart()) + "." + std::string(d.FracPart());
+  return d.Negative && !d.IsZero() ? "-" + amount : amount;
+}

@@ -17,3 +17,8 @@ std::string MoneyToStr(double v);
 // that rounds to zero is a single blank, or "£0.00" when showZero is set. The
 // pound sign is the Windows-1252 byte 0xA3.
 std::string FormatMoney(double v, bool showZero = false);
+
+// Money on a page's total label: always two decimals and "£0.00" for zero,
+// a leading minus before the pound sign when negative ("-£500.00"),
+// whatever the locale.
+std::string FormatPageMoney(double v);

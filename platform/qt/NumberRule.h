@@ -21,11 +21,18 @@ struct TNumberRule {
 inline constexpr TNumberRule MoneyRule{-0.0000001, 9999999999.99, 2, 10};
 // The few amounts that may be negative, such as a refund of tax.
 inline constexpr TNumberRule SignedMoneyRule{-99999999.99, 9999999999.99, 2, 10};
+// Adjustments: the money rule with a lower bound of -9999999.99.
+inline constexpr TNumberRule AdjustmentRule{-9999999.99, 9999999999.99, 2, 10};
+// Amounts either side of zero up to 9999999.99.
+inline constexpr TNumberRule BalancedMoneyRule{-9999999.99, 9999999.99, 2, 7};
 // Whole numbers are stored as 32-bit integers, so nothing above 2147483647 fits.
 inline constexpr TNumberRule IntegerRule{0, 2147483647, 0, 10};
 inline constexpr TNumberRule SmallIntegerRule{0, 32767, 0, 5};
 // 8-bit whole numbers.
 inline constexpr TNumberRule TinyIntegerRule{0, 127, 0, 3};
+// Whole numbers of three or four digits.
+inline constexpr TNumberRule ThreeDigitRule{0, 999, 0, 3};
+inline constexpr TNumberRule FourDigitRule{0, 9999, 0, 4};
 // Mini-calculators stop 32-bit integers at nine digits.
 inline constexpr TNumberRule MiniCalcIntegerRule{0, 999999999, 0, 9};
 

@@ -1,10 +1,18 @@
 #include "TGridRows.h"
 
+#include "platform/core/DateTime.h"
 #include "platform/core/Strings.h"
 
-TGridRows::TGridRows(std::vector<TGridColumn> columns, int rowCount)
-    : Columns(std::move(columns)),
-      Cells(std::size_t(rowCount), std::vector<TCell>(Columns.size())) {}
+TGridRows::TGridRows(std::vector<TGridColumn> columns, int rowCount) : Columns(std::move(columns)) {
+  SetRowCount(rowCount);
+}
+
+void TGridRows::SetRowCount(int rows) {
+  const std::size_t before = Cells.size();
+  Cells.resize(std::size_t(rows), std::vector<TCell>(Columns.size()));
+  for (std::size_t r = before; r < Cells.size(); ++r)
+    for (std::size_t c = 0; c < Columns.size(); ++c) Cells[r][c].Number = Columns[c].Blank;
+}
 
 TGridRows::TCell& TGridRows::At(int row, int column) {
   return Cells.at(std::size_t(row)).at(std::size_t(column));
@@ -22,17 +30,29 @@ void TGridRows::SetText(int row, int column, std::string text) {
 
 void TGridRows::Clear() {
   for (auto& row : Cells)
-    for (TCell& cell : row) cell = {};
+    for (std::size_t c = 0; c < Columns.size(); ++c) row[c] = {{}, Columns[c].Blank};
 }
 
-bool TGridRows::Filled(int row) const {
-  switch (Column(0).Kind) {
-  case TCellKind::Text:
-  case TCellKind::Date:
-    return !Trim(Text(row, 0)).empty();
-  default:
+bool TGridRows::Keeps(int row, const TKeepRow& test) const {
+  const int column = test.Column;
+  const bool hasText = !Trim(Text(row, column)).empty();
+  switch (test.Test) {
+  case TKeepRow::FirstColumn:
+    if (Column(0).Kind == TCellKind::Text || Column(0).Kind == TCellKind::Date)
+      return !Trim(Text(row, 0)).empty();
     return Number(row, 0) > 0;
+  case TKeepRow::Text:
+    return hasText;
+  case TKeepRow::AboveZero:
+    return Number(row, column) > 0;
+  case TKeepRow::NotZero:
+    return Number(row, column) != 0;
+  case TKeepRow::TextWithDate: {
+    TDate date{};
+    return hasText && TryStrToDate(Text(row, test.DateColumn), date);
   }
+  }
+  return false;
 }
 
 namespace {
@@ -59,7 +79,7 @@ bool Inside(const TGridRows& rows, TCellPos at) {
          at.Column < rows.ColumnCount();
 }
 
-}  // namespace
+} // namespace
 
 TCellPos MoveCell(const TGridRows& rows, TCellPos at, TCellMove move) {
   TCellPos next = Step(rows, at, move);

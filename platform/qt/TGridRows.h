@@ -6,15 +6,30 @@
 #include <string>
 #include <vector>
 
-enum class TCellKind { Text, Money, Integer, SmallInteger, TinyInteger, Date, Check };
+enum class TCellKind { Text, Money, SignedMoney, Integer, SmallInteger, TinyInteger, Date, Check };
 
 struct TGridColumn {
   const char* Heading;
   TCellKind Kind;
   int Width;           // pixels
   int MaxLength = 0;   // of a text cell; 0 for no limit
-  bool Locked = false;  // shown, never entered or edited
-  int EditLength = 0;   // what a text cell takes when typed into, if less than it holds
+  bool Locked = false; // shown, never entered or edited
+  int EditLength = 0;  // what a text cell takes when typed into, if less than it holds
+  double Blank = 0;    // a cleared number cell's value: 1 for a check cell ticked when blank
+};
+
+// Which rows a grid keeps when its page is stored.
+struct TKeepRow {
+  enum TTest {
+    FirstColumn,  // by the first column's kind: a text not blank, or a number above zero
+    Text,         // Column holds a text that is not blank
+    AboveZero,    // Column holds an amount above zero
+    NotZero,      // Column holds an amount other than zero
+    TextWithDate, // Column holds a text that is not blank and DateColumn a real date
+  };
+  TTest Test = FirstColumn;
+  int Column = 0;
+  int DateColumn = 0;
 };
 
 class TGridRows {
@@ -32,11 +47,14 @@ public:
   double Number(int row, int column) const { return At(row, column).Number; }
   void SetNumber(int row, int column, double value) { At(row, column).Number = value; }
 
-  // Every text empty and every number zero.
+  // Every text empty and every number its column's blank value.
   void Clear();
+  // More rows, blank, or fewer from the end.
+  void SetRowCount(int rows);
   // The keep-row test of grid pages: the first column holds a text that is
   // not blank, or an amount above zero.
-  bool Filled(int row) const;
+  bool Filled(int row) const { return Keeps(row, {}); }
+  bool Keeps(int row, const TKeepRow& test) const;
 
 private:
   struct TCell {

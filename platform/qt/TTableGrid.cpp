@@ -12,7 +12,7 @@
 namespace {
 
 bool IsNumeric(TCellKind kind) {
-  return kind == TCellKind::Money || kind == TCellKind::Integer ||
+  return kind == TCellKind::Money || kind == TCellKind::SignedMoney || kind == TCellKind::Integer ||
          kind == TCellKind::SmallInteger || kind == TCellKind::TinyInteger;
 }
 
@@ -26,6 +26,8 @@ const TNumberRule& RuleOf(TCellKind kind, const TNumberRule& integerRule) {
     return SmallIntegerRule;
   case TCellKind::TinyInteger:
     return TinyIntegerRule;
+  case TCellKind::SignedMoney:
+    return SignedMoneyRule;
   default:
     return MoneyRule;
   }

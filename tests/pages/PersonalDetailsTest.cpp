@@ -1,7 +1,7 @@
 // The personal details and tax details pages: every bound field both ways,
 // the full name, the husband's-death date, the cut official-use text, the
 // additional information, and a return typed, saved and opened again.
-#include "PageHostDouble.h"
+#include "PageSteps.h"
 #include "app/PageMakers.h"
 #include "pages/personal/TfPersonalDetails.h"
 #include "pages/personal/TfTaxDetails.h"
@@ -19,32 +19,12 @@
 
 namespace {
 
-// Types over what a field holds, from its start.
-void Type(QWidget& page, const char* control, const char* text) {
-  auto* field = page.findChild<QLineEdit*>(control);
-  ASSERT_NE(field, nullptr) << control;
-  field->selectAll();
-  QTest::keyClick(field, Qt::Key_Delete);
-  field->setCursorPosition(0);
-  QTest::keyClicks(field, text);
-}
-
 class PersonalPages : public PageTest {
 protected:
-  template <class TPage> std::unique_ptr<TPage> Open() {
-    auto page = std::make_unique<TPage>(Doc, Host, nullptr);
-    page->show();
-    page->LoadPage();
-    return page;
-  }
+  template <class TPage> std::unique_ptr<TPage> Open() { return OpenPage<TPage>(Doc, Host); }
   TPersonalDetails& Details() { return Doc.PersonalDetails; }
   TTaxOtherMatters& Matters() { return Doc.OtherInformation.OtherMatters; }
 
-  static void Choose(QWidget& page, const char* control, int index) {
-    auto* combo = page.findChild<QComboBox*>(control);
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-  }
 };
 
 void FillPersonalDetails(TTaxDocument& doc) {

@@ -55,3 +55,19 @@ TEST(FixedText, MoneyForTheEye) {
   };
   for (const auto& c : cases) EXPECT_EQ(FormatMoney(c.V, c.ShowZero), c.Text) << c.V;
 }
+
+// A page's total keeps its pence however large, and its sign before the pound.
+TEST(FixedText, MoneyOnAPageTotal) {
+  const struct {
+    double V;
+    const char* Text;
+  } cases[] = {
+      {1234.5, "\xA3" "1,234.50"},
+      {-500, "-\xA3" "500.00"},
+      {0, "\xA3" "0.00"},
+      {-0.001, "\xA3" "0.00"},
+      {12345678.91, "\xA3" "12,345,678.91"},
+      {-99999999.99, "-\xA3" "99,999,999.99"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatPageMoney(c.V), c.Text) << c.V;
+}

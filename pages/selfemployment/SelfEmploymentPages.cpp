@@ -1,0 +1,319 @@
+#include "SelfEmploymentPages.h"
+
+#include "model/TTaxDocument.h"
+#include "pages/minicalc/TfListTotaller.h"
+#include "platform/core/FixedText.h"
+#include "platform/core/Strings.h"
+#include "platform/qt/TNumericField.h"
+#include "shell/TGridPart.h"
+#include "shell/TItemSelector.h"
+
+namespace {
+
+TBusinessList& Businesses(TTaxDocument& d) {
+  return d.Income.SelfEmployment.Businesses;
+}
+TBusiness& Business(TTaxDocument& d) {
+  return Businesses(d).Current();
+}
+TBusinessDetails& Details(TTaxDocument& d) {
+  return Business(d).Details;
+}
+TBusinessIncome& Income(TTaxDocument& d) {
+  return Business(d).Income;
+}
+TBusinessAllowance& Allowance(TTaxDocument& d) {
+  return Business(d).Allowance;
+}
+TBusinessNI& NI(TTaxDocument& d) {
+  return Business(d).NI;
+}
+TBusinessLosses& Losses(TTaxDocument& d) {
+  return Business(d).Losses;
+}
+TBusinessTaxableProfit& TaxableProfit(TTaxDocument& d) {
+  return Business(d).TaxableProfit;
+}
+TBusinessBalance& Balance(TTaxDocument& d) {
+  return Business(d).Balance;
+}
+
+const TListBar BusinessBar{"cbBusinessName",
+                           "Business name",
+                           "",
+                           "vrAddEvent",
+                           "Click here to add another business",
+                           "vrDeleteEvent",
+                           "Click here to delete this business",
+                           "business",
+                           "name"};
+
+const char* const AccountingPeriod = "ACCOUNTING PERIOD";
+const char* const BasisPeriod = "INCOME TAX BASIS PERIOD";
+
+// clang-format off
+const TBinding<TBusinessDetails> DetailsBindings[] = {
+  {"edSelfDescription",           TKind::Text, "Description", "", "", &TBusinessDetails::Description},
+  {"moSelfAddress",               TKind::Memo, "Business address", "Business address excluding postcode", "", &TBusinessDetails::Address},
+  {"edSelfPostcode",              TKind::Text, "Postcode", "", "", &TBusinessDetails::Postcode, {.Width = 110, .UpperCase = true}},
+  {"ovcpfSelfAccountPeriodStart", TKind::Date, "Start", "", AccountingPeriod, &TBusinessDetails::AccountPeriodStart},
+  {"ovcpfSelfAccountPeriodEnd",   TKind::Date, "End", "", AccountingPeriod, &TBusinessDetails::AccountPeriodEnd},
+  {"ovcpfSelfBasisPeriodStart",   TKind::Date, "Start", "", BasisPeriod, &TBusinessDetails::BasisPeriodStart},
+  {"ovcpfSelfBasisPeriodEnd",     TKind::Date, "End", "", BasisPeriod, &TBusinessDetails::BasisPeriodEnd},
+  {"ovcpfSelfCommenced",          TKind::Date, "Date business commenced if after 5 April 1998", "", "", &TBusinessDetails::Commenced},
+  {"ovcpfSelfCeased",             TKind::Date, "Date business ceased if before 6 April 2001", "", "", &TBusinessDetails::Ceased},
+  {"vcbFullDetailsNotRequired",   TKind::Flag, "Click if not required to give full details", "", "", &TBusinessDetails::FullDetailsNotRequired},
+  {"vcbSelfDetailsChanged",       TKind::Flag, "Click if business name or description have changed", "", "", &TBusinessDetails::DetailsChanged},
+  {"vcbAccountsDontCover",        TKind::Flag, "Click if accounts do not run from last accounting date", "", "", &TBusinessDetails::AccountsDontCover},
+  {"vcbAccountingDateChanged",    TKind::Flag, "Click if your accounting date has changed", "", "", &TBusinessDetails::AccountingDateChanged},
+  {"vcbSecondDateChange",         TKind::Flag, "Click if this is a second or further change of accounting date", "", "", &TBusinessDetails::SecondDateChange},
+  {"vcbAnyFiguresProvisional",    TKind::Flag, "Click if the taxable profits you are declaring are provisional", "", "", &TBusinessDetails::FiguresProvisional},
+  {"vcbSpecialRulesApply",        TKind::Flag, "Click if special rules for certain trades apply", "", "", &TBusinessDetails::SpecialRulesApply},
+};
+
+const TBinding<TBusinessNI> DefermentBindings[] = {
+  {"vcbDefermentApplies", TKind::Flag, "Click if Class 4 NIC exception or deferment applies and you are under state pension age", "", "", &TBusinessNI::Class4Exception},
+};
+
+const TBinding<TBusinessDetails> DetailsInfo[] = {
+  {"vrAddInfo", TKind::AddInfo, "", "Click here to type in any additional information about this business", "", &TBusinessDetails::AdditionalInformation},
+};
+
+const TBinding<TBusinessIncome> TurnoverBindings[] = {
+  {"ovcnTurnover",     TKind::Money, "Turnover", "", "", &TBusinessIncome::Turnover},
+  {"vcbVATRegistered", TKind::Flag,  "Click here if this business is registered for VAT", "", "", {}},
+  {"lblVATFigures",    TKind::Label, "", "", "", {}, {.Width = 400, .Text = "Do the figures on this screen and the expenses screen:"}},
+  {"vrbIncludeVAT",    TKind::Option, "include VAT?", "", "", &TBusinessIncome::IncludesVAT},
+  {"vrbExcludeVAT",    TKind::Option, "exclude VAT?", "", "", &TBusinessIncome::ExcludesVAT},
+};
+
+const char* const LargeTurnover = "IF YOUR ANNUAL TURNOVER IS \xC2\xA3" "15,000 OR MORE YOU MUST ALSO COMPLETE THIS BOX";
+
+const TBinding<TBusinessAllowance> GoodsBindings[] = {
+  {"ovcnGoodsEtc", TKind::Money, "Goods taken for personal use and other adjustments which increase profits", "", LargeTurnover, &TBusinessAllowance::GoodsForPersonalUse},
+};
+const TBinding<TBusinessIncome> OtherProfitBindings[] = {
+  {"ovcnOtherIncomeProfits", TKind::Money, "Other income/profits", "", LargeTurnover, &TBusinessIncome::OtherIncomeProfits},
+};
+const TBinding<TBusinessAllowance> DeductionBindings[] = {
+  {"ovcnDeductions", TKind::Money, "Deductions from net profit (other than expenses)", "", LargeTurnover, &TBusinessAllowance::DeductionsFromNetProfit},
+};
+
+const TBinding<TBusinessIncome> ExpenseTotalBindings[] = {
+  {"ovcnTotExpenses", TKind::Money, "If your annual turnover is below \xC2\xA3" "15,000 enter your total expenses here ", "", "", &TBusinessIncome::ShortAccountsExpenses},
+  {"lblExpenseLines", TKind::Label, "", "", "", {}, {.Width = 560, .Text = "If your annual turnover is \xC2\xA3" "15,000 or more enter the details in the table below:"}},
+};
+
+const TBinding<TBusinessAllowance> CapAllowBindings[] = {
+  {"lblCapitalAllowances",  TKind::Label, "", "", "", {}, {.Text = "Capital allowances"}},
+  {"lblBalancingCharges",   TKind::Label, "", "", "", {}, {.SameRow = true, .Text = "Balancing charges"}},
+  {"ovcnCapAllMotorCars",   TKind::Money, "Motor cars", "", "", &TBusinessAllowance::CapAllMotorCars},
+  {"ovcnBalChaMotorCars",   TKind::Money, "", "", "", &TBusinessAllowance::BalChaMotorCars, {.SameRow = true}},
+  {"ovcnCapAllOtherPlant",  TKind::Money, "Other business plant and machinery", "", "", &TBusinessAllowance::CapAllOtherPlant},
+  {"ovcnBalChaOtherPlant",  TKind::Money, "", "", "", &TBusinessAllowance::BalChaOtherPlant, {.SameRow = true}},
+  {"ovcnCapAllAgriculture", TKind::Money, "Agricultural or Industrial Buildings Allowance", "", "", &TBusinessAllowance::CapAllAgriculture},
+  {"ovcnBalChaAgriculture", TKind::Money, "", "", "", &TBusinessAllowance::BalChaAgriculture, {.SameRow = true}},
+  {"ovcnCapAllOther",       TKind::Money, "Other capital allowances claimed", "", "", &TBusinessAllowance::CapAllOther},
+  {"ovcnBalChaOther",       TKind::Money, "", "", "", &TBusinessAllowance::BalChaOther, {.SameRow = true}},
+};
+
+const TBinding<TBusinessAllowance> AdjustmentBindings[] = {
+  {"ovcnAdjustmentProfitLoss", TKind::Money, "Adjustment to arrive at profit or loss for this basis period", "", "", &TBusinessAllowance::BasisPeriodAdjustment, {.Rule = &AdjustmentRule}},
+  {"ovcnAdjustmentFarmers",    TKind::Money, "Adjustment for farmers' averaging ", "", "", &TBusinessAllowance::FarmersAveragingAdjustment, {.Rule = &AdjustmentRule}},
+  {"ovcnOverlapProfitBF",      TKind::Money, "Overlap profit brought forward", "", "", &TBusinessAllowance::OverlapProfitBroughtForward},
+  {"ovcnOverlapReliefUsed",    TKind::Money, "Overlap relief used this year", "", "", &TBusinessAllowance::OverlapReliefUsed},
+  {"ovcnAdjustmentForTransitionFromCashAccounting", TKind::Money, "Adjustment on transition from cash accounting",
+   "A negative adjustment goes on the expenses screen", "", &TBusinessAllowance::CashAccountingAdjustment},
+};
+
+const char* const Class4 = "ADJUSTMENTS TO PROFITS FOR CLASS 4 NIC PURPOSES";
+
+const TBinding<TBusinessNI> Class4Bindings[] = {
+  {"ovcnCYLossesFromOtherBusinesses", TKind::Money, "2000-01 losses from other businesses", "", Class4, &TBusinessNI::NICLossesFromOtherBusinesses},
+  {"ovcnCYOtherAdjustments",          TKind::Money, "Other 2000-01 adjustments", "", Class4, &TBusinessNI::NICOtherAdjustments},
+  {"ovcnAdjustmentsBroughtForward",   TKind::Money, "Losses and adjustments brought forward", "", Class4, &TBusinessNI::NICAdjustmentsBroughtForward},
+};
+
+const TBinding<TBusinessLosses> LossBindings[] = {
+  {"ovcnLossOffset",         TKind::Money, "Loss offset against other income for 2000-2001", "", "", &TBusinessLosses::LossOffset},
+  {"ovcnLossCarryBack",      TKind::Money, "Loss to carry back", "", "", &TBusinessLosses::LossCarryBack},
+  {"ovcnLossCarryForward",   TKind::Money, "Loss to carry forward", "", "", &TBusinessLosses::LossCarryForward},
+  {"ovcnLossBroughtForward", TKind::Money, "Losses brought forward from earlier years", "", "", &TBusinessLosses::LossesBroughtForward},
+};
+
+const TBinding<TBusinessTaxableProfit> OtherIncomeBindings[] = {
+  {"ovcnAnyOtherIncome",      TKind::Money, "Any other business income (for example business start-up allowance, etc)", "", "", &TBusinessTaxableProfit::AnyOtherIncome},
+  {"ovcnSubcontractors",      TKind::Money, "Deductions made by contractors on account of tax", "", "", &TBusinessTaxableProfit::SubcontractorDeductions},
+  {"ovcnAnyOtherTaxDeducted", TKind::Money, "Any other tax deducted from trading income", "", "", &TBusinessTaxableProfit::OtherTaxDeducted},
+};
+
+const TMiniCalcButton SubcontractorButton[] = {
+  {"vrMCSubcontractors", "Click here to total up your C1S25 deductions", "ovcnSubcontractors", "TfMCSESubcontractors"},
+};
+
+const TBinding<TBusinessBalance> BalanceBindings[] = {
+  {"ovcnPlant",            TKind::Money, "Plant, machinery and motor vehicles", "", "ASSETS", &TBusinessBalance::Plant},
+  {"ovcnOtherFixedAssets", TKind::Money, "Other fixed assets (premises, goodwill, investments etc)", "", "ASSETS", &TBusinessBalance::OtherFixedAssets},
+  {"ovcnWorkInProgress",   TKind::Money, "Stock and work in progress", "", "ASSETS", &TBusinessBalance::WorkInProgress},
+  {"ovcnDebtors",          TKind::Money, "Debtors/prepayments/other current assets", "", "ASSETS", &TBusinessBalance::Debtors},
+  {"ovcnBankBalance",      TKind::Money, "Bank/building society balances", "", "ASSETS", &TBusinessBalance::BankBalance},
+  {"ovcnCashInHand",       TKind::Money, "Cash in hand", "", "ASSETS", &TBusinessBalance::CashInHand},
+  {"lblTotalAssets",       TKind::Label, "Total assets", "", "ASSETS", {}, {.Text = "\xC2\xA3" "0.00"}},
+  {"ovcnTradeCreditors",   TKind::Money, "Trade creditors/accruals", "", "LIABILITIES", &TBusinessBalance::TradeCreditors},
+  {"ovcnLoans",            TKind::Money, "Loans and overdrawn bank accounts", "", "LIABILITIES", &TBusinessBalance::Loans},
+  {"ovcnOtherLiabilities", TKind::Money, "Other liabilities", "", "LIABILITIES", &TBusinessBalance::OtherLiabilities},
+  {"lblTotalLiabilities",  TKind::Label, "Total liabilities", "", "LIABILITIES", {}, {.Text = "\xC2\xA3" "0.00"}},
+  {"lblNetBusinessAssets", TKind::Label, "Net business assets", "", "LIABILITIES", {}, {.Text = "\xC2\xA3" "0.00"}},
+  {"ovcnBalanceAtStart",   TKind::Money, "Balance at start of period", "", "CAPITAL ACCOUNT", &TBusinessBalance::BalanceAtStart, {.Rule = &SignedMoneyRule}},
+  {"ovcnNetProfitLoss",    TKind::Money, "Net profit/loss", "", "CAPITAL ACCOUNT", &TBusinessBalance::NetProfitLoss, {.Rule = &SignedMoneyRule}},
+  {"ovcnCapitalIntroduced", TKind::Money, "Capital introduced", "", "CAPITAL ACCOUNT", &TBusinessBalance::CapitalIntroduced},
+  {"ovcnDrawings",         TKind::Money, "Drawings", "", "CAPITAL ACCOUNT", &TBusinessBalance::Drawings},
+  {"lblBalanceAtEndOfPeriod", TKind::Label, "Balance at end of period", "", "CAPITAL ACCOUNT", {}, {.Text = "\xC2\xA3" "0.00"}},
+  {"vrAddInfo",            TKind::AddInfo, "", "Click here to type in any additional information about the balance sheet", "", &TBusinessBalance::AdditionalInformation},
+};
+// clang-format on
+
+const TSelectorBar BusinessSelector{"cbBusiness", "Business name",
+                                    "Choose the business whose figures this page shows", false};
+
+} // namespace
+
+namespace {
+
+std::string& BusinessName(TBusiness& b) {
+  return b.Details.Name;
+}
+
+// Every page but the list page shows the business chosen here; only the
+// turnover page marks the document when another is chosen.
+void SelectBusiness(TfEntryForm& page, bool marks) {
+  TSelectorBar bar = BusinessSelector;
+  bar.MarksOnSwitch = marks;
+  page.AddPart<TItemSelectorOf<TBusiness>>(bar, Businesses, BusinessName);
+}
+
+// The rows of the expense grid: the categories in stored order, each shown
+// by its label without the export's padding.
+std::vector<TFixedRowOf<TBusinessIncome>> ExpenseRows() {
+  std::vector<TFixedRowOf<TBusinessIncome>> rows;
+  for (const TExpenseCategory& category : ExpenseCategories) {
+    std::string heading = Trim(category.BusinessLabel);
+    if (!heading.empty() && heading.back() == ':')
+      heading = Trim(heading.substr(0, heading.size() - 1));
+    rows.push_back({heading, {category.Disallowable, category.Total}});
+  }
+  return rows;
+}
+
+} // namespace
+
+TfSEBusinessDetails::TfSEBusinessDetails(TTaxDocument& doc, TPageHost& host, QWidget* parent)
+    : TfEntryForm(doc, host, parent) {
+  setObjectName("TfSEBusinessDetails");
+  AddPart<TListPartOf<TBusiness>>(BusinessBar, Businesses, BusinessName);
+  Bind(DetailsBindings, Details);
+  Bind(DefermentBindings, NI);
+  Bind(DetailsInfo, Details);
+}
+
+TfSETurnover::TfSETurnover(TTaxDocument& doc, TPageHost& host, QWidget* parent)
+    : TfEntryForm(doc, host, parent) {
+  setObjectName("TfSETurnover");
+  SelectBusiness(*this, true);
+  Bind(TurnoverBindings, Income);
+  Bind(GoodsBindings, Allowance);
+  Bind(OtherProfitBindings, Income);
+  Bind(DeductionBindings, Allowance);
+  // Unticking clears both answers, so the next store writes 0 into both.
+  AddDependency("vcbVATRegistered", {"lblVATFigures", "vrbIncludeVAT", "vrbExcludeVAT"}, true);
+}
+
+// The tick is not stored: a business is registered when either answer is.
+void TfSETurnover::Loaded() {
+  const TBusinessIncome& income = Income(Doc);
+  Control("vcbVATRegistered")->SetInteger(income.IncludesVAT == 1 || income.ExcludesVAT == 1);
+}
+
+TfSEExpenses::TfSEExpenses(TTaxDocument& doc, TPageHost& host, QWidget* parent)
+    : TfEntryForm(doc, host, parent) {
+  setObjectName("TfSEExpenses");
+  SelectBusiness(*this, false);
+  Bind(ExpenseTotalBindings, Income);
+  AddPart<TFixedGridPartOf<TBusinessIncome>>(
+      "gridBusinessExpenses",
+      std::vector<TGridColumn>{{"", TCellKind::Text, 280, 255},
+                               {"Disallowable expenses included in 'Total expenses' column",
+                                TCellKind::SignedMoney, 330},
+                               {"Total expenses", TCellKind::SignedMoney, 130}},
+      ExpenseRows(), Income);
+}
+
+TfSECapAllow::TfSECapAllow(TTaxDocument& doc, TPageHost& host, QWidget* parent)
+    : TfEntryForm(doc, host, parent) {
+  setObjectName("TfSECapAllow");
+  SelectBusiness(*this, false);
+  Bind(CapAllowBindings, Allowance);
+}
+
+void TfSECapAllow::Stored() {
+  TBusinessAllowance& a = Allowance(Doc);
+  a.TotalCapitalAllowances =
+      a.CapAllMotorCars + a.CapAllOtherPlant + a.CapAllAgriculture + a.CapAllOther;
+  a.TotalBalancingCharges =
+      a.BalChaMotorCars + a.BalChaOtherPlant + a.BalChaAgriculture + a.BalChaOther;
+}
+
+TfSEAdProfitLoss::TfSEAdProfitLoss(TTaxDocument& doc, TPageHost& host, QWidget* parent)
+    : TfEntryForm(doc, host, parent) {
+  setObjectName("TfSEAdProfitLoss");
+  SelectBusiness(*this, false);
+  Bind(AdjustmentBindings, Allowance);
+  Bind(Class4Bindings, NI);
+}
+
+TfSELosses::TfSELosses(TTaxDocument& doc, TPageHost& host, QWidget* parent)
+    : TfEntryForm(doc, host, parent) {
+  setObjectName("TfSELosses");
+  SelectBusiness(*this, false);
+  Bind(LossBindings, Losses);
+}
+
+TfSEOtherIncome::TfSEOtherIncome(TTaxDocument& doc, TPageHost& host, QWidget* parent)
+    : TfEntryForm(doc, host, parent) {
+  setObjectName("TfSEOtherIncome");
+  SelectBusiness(*this, false);
+  Bind(OtherIncomeBindings, TaxableProfit);
+  AddMiniCalcButtons(SubcontractorButton, RunTotaller);
+}
+
+TfSEBalanceSheet::TfSEBalanceSheet(TTaxDocument& doc, TPageHost& host, QWidget* parent)
+    : TfEntryForm(doc, host, parent) {
+  setObjectName("TfSEBalanceSheet");
+  SelectBusiness(*this, false);
+  Bind(BalanceBindings, Balance);
+  for (const auto& b : BalanceBindings)
+    if (b.Kind == TKind::Money)
+      connect(static_cast<TNumericField*>(Control(b.Control)->Input), &QLineEdit::editingFinished,
+              this, [this] {
+                SavePage();
+                ShowTotals();
+              });
+}
+
+void TfSEBalanceSheet::Loaded() {
+  ShowTotals();
+}
+
+// From the model: the page is stored, or has just been loaded, first.
+void TfSEBalanceSheet::ShowTotals() {
+  const TBusinessBalance& b = Balance(Doc);
+  const double assets =
+      b.Plant + b.OtherFixedAssets + b.WorkInProgress + b.Debtors + b.BankBalance + b.CashInHand;
+  const double liabilities = b.TradeCreditors + b.Loans + b.OtherLiabilities;
+  Control("lblTotalAssets")->SetText(FormatPageMoney(assets));
+  Control("lblTotalLiabilities")->SetText(FormatPageMoney(liabilities));
+  Control("lblNetBusinessAssets")->SetText(FormatPageMoney(assets - liabilities));
+  Control("lblBalanceAtEndOfPeriod")
+      ->SetText(
+          FormatPageMoney(b.BalanceAtStart + b.NetProfitLoss + b.CapitalIntroduced - b.Drawings));
+}

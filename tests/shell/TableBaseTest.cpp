@@ -1,0 +1,260 @@
+// What the page base gives the table pages, on small fixture pages over the
+// jobs: a number rule per binding, capitals, unbound controls, amounts side
+// by side, a radio group over one field, the item selector, the grids'
+// keep-row tests, blank defaults, hidden fields, growing and fixed rows, and
+// calculator buttons that hand back a total.
+#include "PageHostDouble.h"
+#include "platform/qt/TNumericField.h"
+#include "shell/TGridPart.h"
+#include "shell/TItemSelector.h"
+#include "shell/TKelButton.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+TOwningList<TJob>& Jobs(TTaxDocument& doc) {
+  return doc.Income.Employment.JobList;
+}
+TJob& CurrentJob(TTaxDocument& doc) {
+  return Jobs(doc).Current();
+}
+
+// clang-format off
+const TBinding<TJob> FixtureBindings[] = {
+  {"edPostcode",   TKind::Text,  "Postcode", "", "", &TJob::PAYEReference, {.UpperCase = true}},
+  {"lblHeading",   TKind::Label, "", "", "", {}, {.Text = "Pay"}},
+  {"lblBeside",    TKind::Label, "", "", "", {}, {.SameRow = true, .Text = "Tips"}},
+  {"ovcnPay",      TKind::Money, "Pay", "", "", &TJob::TaxablePay, {.Rule = &AdjustmentRule}},
+  {"ovcnTips",     TKind::Money, "", "", "", &TJob::Tips, {.SameRow = true}},
+  {"ovcnCode",     TKind::Integer, "Code", "", "", &TJob::Director, {.Rule = &ThreeDigitRule}},
+  {"vcbUnbound",   TKind::Flag,  "Not stored", "", "", {}},
+  {"vrbFirst",     TKind::OptionValue, "First", "", "", &TJob::CloseCompany, {.Value = 1}},
+  {"vrbSecond",    TKind::OptionValue, "Second", "", "", &TJob::CloseCompany, {.Value = 2}},
+  {"vrbThird",     TKind::OptionValue, "Third", "", "", &TJob::CloseCompany, {.Value = 3}},
+};
+// clang-format on
+
+const TMiniCalcButton TipsButton[] = {{"vrMCTips", "Total the tips", "ovcnTips", "TfMCTips"}};
+
+// The fake calculator: "OK" with a total of 42.5, or Cancel.
+bool CalculatorSaysOK = true;
+std::string CalculatorRun;
+bool RunFake(TfEntryForm& page, std::string_view dialog) {
+  CalculatorRun = dialog;
+  if (CalculatorSaysOK) page.Control("ovcnTips")->SetNumber(42.5);
+  return CalculatorSaysOK;
+}
+
+class TfFixturePage : public TfEntryForm {
+public:
+  TfFixturePage(TTaxDocument& doc, TPageHost& host, bool marks) : TfEntryForm(doc, host, nullptr) {
+    Selector = &AddPart<TItemSelectorOf<TJob>>(TSelectorBar{"cbJob", "Job", "", marks}, Jobs,
+                                               &TJob::EmployerName);
+    Bind(FixtureBindings, CurrentJob);
+    AddMiniCalcButtons(TipsButton, RunFake);
+  }
+  TItemSelector* Selector = nullptr;
+};
+
+class TableBase : public PageTest {
+protected:
+  TJob& Job(int index) {
+    while (Jobs(Doc).Count() <= index) Jobs(Doc).Add();
+    return Jobs(Doc)[index];
+  }
+  std::unique_ptr<TfFixturePage> Open(bool marks) {
+    auto page = std::make_unique<TfFixturePage>(Doc, Host, marks);
+    page->show();
+    page->LoadPage();
+    return page;
+  }
+};
+
+} // namespace
+
+TEST_F(TableBase, EachBindingHoldsItsOwnNumberRule) {
+  auto page = Open(false);
+  const struct {
+    const char* Control;
+    const char* Typed;
+    const char* Shown;
+  } cases[] = {
+      {"ovcnPay", "-9999999.99", "-9999999.99"},
+      {"ovcnPay", "-99999999", "-9999999"}, // the eighth digit is refused
+      {"ovcnTips", "-1", "1"},
+      {"ovcnCode", "12345", "123"},
+  };
+  for (const auto& c : cases) {
+    auto* field = page->findChild<TNumericField*>(c.Control);
+    field->clear();
+    QTest::keyClicks(field, c.Typed);
+    EXPECT_EQ(field->text(), c.Shown) << c.Control << " " << c.Typed;
+  }
+}
+
+TEST_F(TableBase, CapitalsUnboundControlsAndAmountsSideBySide) {
+  Job(0).PAYEReference = "kept";
+  auto page = Open(false);
+  QTest::keyClicks(page->findChild<QLineEdit*>("edPostcode"), "ab1 2cd");
+  EXPECT_EQ(page->findChild<QLineEdit*>("edPostcode")->text(), "KEPTAB1 2CD");
+  QTest::mouseClick(page->findChild<QCheckBox*>("vcbUnbound"), Qt::LeftButton);
+  page->SavePage();
+  EXPECT_EQ(CurrentJob(Doc).PAYEReference, "KEPTAB1 2CD");
+  EXPECT_EQ(page->findChild<QLabel*>("lblBeside")->text(), "Tips");
+  // The second amount sits on the first's row, right of it.
+  auto* pay = page->findChild<QWidget*>("ovcnPay");
+  auto* tips = page->findChild<QWidget*>("ovcnTips");
+  EXPECT_EQ(pay->geometry().top(), tips->geometry().top());
+  EXPECT_LT(pay->geometry().right(), tips->geometry().left());
+}
+
+TEST_F(TableBase, ARadioGroupPutsItsValueInOneFieldAndNoneChosenLeavesIt) {
+  Job(0).CloseCompany = 2;
+  auto page = Open(false);
+  EXPECT_TRUE(page->findChild<QRadioButton*>("vrbSecond")->isChecked());
+  QTest::mouseClick(page->findChild<QRadioButton*>("vrbThird"), Qt::LeftButton);
+  page->SavePage();
+  EXPECT_EQ(CurrentJob(Doc).CloseCompany, 3);
+
+  CurrentJob(Doc).CloseCompany = 7; // no radio's value
+  page->LoadPage();
+  page->SavePage();
+  EXPECT_EQ(CurrentJob(Doc).CloseCompany, 7);
+}
+
+TEST_F(TableBase, TheSelectorStoresSwitchesAndMarksOnlyWhereAsked) {
+  for (bool marks : {false, true}) {
+    Jobs(Doc).Clear();
+    Job(0).EmployerName = "Acme";
+    Job(1).EmployerName = "Bolt";
+    Jobs(Doc).CurrentIndex = 0;
+    Doc.Modified = false;
+    auto page = Open(marks);
+    auto* combo = page->findChild<QComboBox*>("cbJob");
+    EXPECT_FALSE(combo->isEditable());
+    EXPECT_EQ(combo->count(), 2);
+    page->Control("ovcnPay")->SetNumber(10);
+    combo->setCurrentIndex(1);
+    page->Selector->Choose(1);
+    EXPECT_EQ(Job(0).TaxablePay, 10);
+    EXPECT_EQ(Jobs(Doc).CurrentIndex, 1);
+    EXPECT_EQ(Doc.Modified, marks);
+    page->Selector->Choose(-1); // nothing chosen: nothing switches
+    EXPECT_EQ(Jobs(Doc).CurrentIndex, 1);
+  }
+}
+
+TEST_F(TableBase, ACalculatorHandsBackItsTotalOnlyOnOK) {
+  auto page = Open(false);
+  page->Control("ovcnTips")->SetNumber(1);
+  CalculatorSaysOK = false;
+  page->findChild<TKelButton*>("vrMCTips")->click();
+  EXPECT_EQ(CalculatorRun, "TfMCTips");
+  EXPECT_EQ(page->Control("ovcnTips")->Number(), 1);
+  CalculatorSaysOK = true;
+  page->findChild<TKelButton*>("vrMCTips")->click();
+  EXPECT_EQ(page->Control("ovcnTips")->Number(), 42.5);
+  bool listed = false;
+  for (const TBindingInfo& info : page->Bindings())
+    listed |= std::string(info.Control) == "vrMCTips";
+  EXPECT_TRUE(listed);
+}
+
+TEST(GridKeepRows, EachTestReadsItsOwnColumn) {
+  TGridRows rows({{"Name", TCellKind::Text, 80},
+                  {"Amount", TCellKind::SignedMoney, 80},
+                  {"Date", TCellKind::Date, 80},
+                  {"Sent", TCellKind::Check, 40, 0, false, 0, 1}},
+                 1);
+  const struct {
+    const char* Name;
+    double Amount;
+    const char* Date;
+    TKeepRow Test;
+    bool Kept;
+  } cases[] = {
+      {"", 5, "", {}, false}, // the first column decides by default
+      {" ", 0, "", {TKeepRow::Text}, false},
+      {"", 5, "", {TKeepRow::AboveZero, 1}, true},
+      {"", -5, "", {TKeepRow::AboveZero, 1}, false},
+      {"", -5, "", {TKeepRow::NotZero, 1}, true},
+      {"A", 0, "31/02/2001", {TKeepRow::TextWithDate, 0, 2}, false},
+      {"A", 0, "28/02/2001", {TKeepRow::TextWithDate, 0, 2}, true},
+      {"", 0, "28/02/2001", {TKeepRow::TextWithDate, 0, 2}, false},
+  };
+  for (const auto& c : cases) {
+    rows.SetText(0, 0, c.Name);
+    rows.SetNumber(0, 1, c.Amount);
+    rows.SetText(0, 2, c.Date);
+    EXPECT_EQ(rows.Keeps(0, c.Test), c.Kept) << c.Name << " " << c.Amount << " " << c.Date;
+  }
+  rows.Clear();
+  EXPECT_EQ(rows.Number(0, 3), 1); // a blank row's check cell is ticked
+  rows.SetRowCount(3);
+  EXPECT_EQ(rows.Number(2, 3), 1);
+}
+
+namespace {
+
+const TGridColumnOf<TJob> PayColumns[] = {
+    {"Pay", TKind::Money, 100, &TJob::TaxablePay, 0, false, true},
+    {"Employer", TKind::Text, 160, &TJob::EmployerName, 255},
+};
+
+class TfPayGridPage : public TfEntryForm {
+public:
+  TfPayGridPage(TTaxDocument& doc, TPageHost& host) : TfEntryForm(doc, host, nullptr) {
+    Grid =
+        &AddPart<TGridPartOf<TJob>>("gridPay", PayColumns, 3, Jobs, TKeepRow{TKeepRow::NotZero, 0});
+    // Two lines of one record: the pay and the tips of the current job.
+    Fixed = &AddPart<TFixedGridPartOf<TJob>>(
+        "gridLines",
+        std::vector<TGridColumn>{{"", TCellKind::Text, 120},
+                                 {"Amount", TCellKind::SignedMoney, 90}},
+        std::vector<TFixedRowOf<TJob>>{{"Pay", {&TJob::TaxablePay}}, {"Tips", {&TJob::Tips}}},
+        CurrentJob);
+  }
+  TGridPart* Grid = nullptr;
+  TGridPart* Fixed = nullptr;
+};
+
+} // namespace
+
+TEST_F(TableBase, GridRowsKeepTheirHiddenFieldsAndGrowToTheList) {
+  for (int i = 0; i < 5; ++i) {
+    Job(i).TaxablePay = -(i + 1);
+    Job(i).PAYEReference = "ref " + std::to_string(i); // no column shows it
+  }
+  TfPayGridPage page(Doc, Host);
+  page.LoadPage();
+  TGridRows& rows = page.Grid->Rows;
+  ASSERT_EQ(rows.RowCount(), 5);
+  rows.SetNumber(1, 0, 0); // the second job goes
+  page.Grid->Store();
+  ASSERT_EQ(Jobs(Doc).Count(), 4);
+  EXPECT_EQ(Jobs(Doc)[1].PAYEReference, "ref 2");
+  EXPECT_EQ(Jobs(Doc)[3].PAYEReference, "ref 4");
+  EXPECT_EQ(Jobs(Doc)[3].TaxablePay, -5);
+}
+
+TEST_F(TableBase, AFixedGridStoresEveryRowAndNeverEntersItsHeadings) {
+  Job(0).TaxablePay = 10;
+  Job(0).Tips = -3;
+  TfPayGridPage page(Doc, Host);
+  page.LoadPage();
+  TGridRows& rows = page.Fixed->Rows;
+  EXPECT_EQ(rows.Text(1, 0), "Tips");
+  EXPECT_EQ(rows.Number(1, 1), -3);
+  EXPECT_TRUE(rows.Column(0).Locked);
+  EXPECT_EQ(MoveCell(rows, {0, 1}, TCellMove::Right), (TCellPos{1, 1}));
+  rows.SetNumber(0, 1, 0);
+  page.Fixed->Store();
+  EXPECT_EQ(CurrentJob(Doc).TaxablePay, 0);
+  EXPECT_EQ(CurrentJob(Doc).Tips, -3);
+}
