@@ -6,5 +6,21 @@
 class TCGTAX : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+
+  double AssessableChargeableGains();
+  double AdditionalLiabilityInRespectOfOffshoreTrusts();
+  double ForeignTaxCreditReliefOnGains();
+  double TopSlicingRelief();
+  double StartingBandRoomForGains();
+  double BasicBandRoomForGains();
+  double GainsAtStartingRate();
+  double StartingRateTax();
+  double GainsAboveStartingRate();
+  double GainsAtLowerRate();
+  double LowerRateTax();
+  double GainsInBands();
+  double GainsAtHigherRate();
+  double HigherRateTax();
+  double TaxOnGainsAtRates();
   double CapitalGainsTaxDue();
 };

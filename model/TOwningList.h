@@ -31,6 +31,14 @@ public:
     Items.push_back(std::move(item));
     return *Items.back();
   }
+  // Puts an item made elsewhere before item i (at the end when i is Count());
+  // the current item stays the same item.
+  T& Insert(int i, std::unique_ptr<T> item) {
+    if (i < 0 || i > Count()) throw std::out_of_range("TOwningList::Insert");
+    Items.insert(Items.begin() + i, std::move(item));
+    if (CurrentIndex >= i) ++CurrentIndex;
+    return *Items.at(std::size_t(i));
+  }
   // Takes the item out; the caller owns it.
   std::unique_ptr<T> Extract(int i) {
     auto item = std::move(Items.at(std::size_t(i)));

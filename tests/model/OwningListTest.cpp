@@ -112,3 +112,21 @@ TEST(OwningList, ItemsTakenOutBelongToTheCaller) {
   list.Append(std::move(taken));
   EXPECT_EQ(list.Count(), 1);
 }
+
+TEST(OwningList, InsertedItemsGoBeforeTheGivenPlaceAndKeepTheCurrentItem) {
+  TItems list;
+  list.Current().Name = "b";
+  auto named = [](const char* name) {
+    auto item = std::make_unique<TItem>();
+    item->Name = name;
+    return item;
+  };
+  list.Insert(0, named("a"));
+  list.Insert(2, named("c"));
+  ASSERT_EQ(list.Count(), 3);
+  EXPECT_EQ(list[0].Name, "a");
+  EXPECT_EQ(list[2].Name, "c");
+  EXPECT_EQ(list.Current().Name, "b");
+  EXPECT_THROW(list.Insert(4, named("d")), std::out_of_range);
+  EXPECT_EQ(list.Count(), 3);
+}
