@@ -3,6 +3,7 @@
 // in the same run. The counter "vs_load" is the ratio that matters.
 #include "LargeDocument.h"
 #include "RatioTimer.h"
+#include "SourcePaths.h"
 
 #include "engine/TFiscora.h"
 #include "engine/TPAY.h"
@@ -32,7 +33,7 @@ double LoadSeconds() {
 void Compute(benchmark::State& state) {
   TTaxDocument doc;
   FillLargeDocument(doc, Scale);
-  TFiscora engine(TIniFile{std::string(FISCORA_DATA) + "/FR2001.INI"});
+  TFiscora engine(TIniFile{SourcePath("data/FR2001.INI")});
   engine.SetDocuments(&doc, nullptr);
   ReportRatio(state, "vs_load", LoadSeconds, [&] {
     engine.Reset();

@@ -9,6 +9,7 @@
 #include "shell/TPageFactory.h"
 #include "shell/TPrompts.h"
 #include "shell/TfEntryForm.h"
+#include "SourcePaths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -83,7 +84,7 @@ BENCHMARK(BuildAndLoadPages)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  SetProgramDefaults(FISCORA_DATA);
+  SetProgramDefaults(SourcePath("data/"));
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

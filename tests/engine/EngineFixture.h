@@ -7,6 +7,7 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/core/TIniFile.h"
+#include "SourcePaths.h"
 
 #include <stdexcept>
 #include <string>
@@ -14,7 +15,7 @@
 // Money is right when it is right to the penny.
 constexpr double Penny = 0.005;
 
-inline const std::string ShippedPath = std::string(FISCORA_DATA) + "/FR2001.INI";
+inline const std::string ShippedPath = SourcePath("data/FR2001.INI");
 
 inline std::string ShippedText() {
   return ReadFileBytes(ShippedPath);

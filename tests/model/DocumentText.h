@@ -5,6 +5,7 @@
 #include "model/TSaver.h"
 #include "model/TTaxDocument.h"
 #include "platform/core/AtomicFile.h"
+#include "SourcePaths.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -31,7 +32,7 @@ inline std::string CrLf(std::initializer_list<std::string> lines) {
 
 // A file of the fixtures folder beside the test sources.
 inline std::string Fixture(const std::string& name) {
-  return ReadFileBytes(std::string(FISCORA_TEST_DATA) + "/fixtures/" + name);
+  return ReadFileBytes(SourcePath("tests/model/fixtures/" + name));
 }
 
 // Reads one record's lines in the given layout; true when the record took

@@ -4,6 +4,7 @@
 #include "results/layouts/FormFiles.h"
 #include "results/layouts/FormPlan.h"
 #include "results/layouts/FormSource.h"
+#include "SourcePaths.h"
 
 #include <gtest/gtest.h>
 
@@ -58,18 +59,18 @@ void ExpectLaidOutCleanly(TFormIRFormList& forms) {
 // The shipped files are made from data/forms (make_form_files); a change to
 // either without the other shows here.
 TEST(FormGenerator, TheShippedFilesAreAFreshRun) {
-  const TFormFiles files = MakeFormFiles(FISCORA_DATA "forms");
-  EXPECT_EQ(ReadFileBytes(FISCORA_DATA "irforms.frm"), files.LayoutText);
+  const TFormFiles files = MakeFormFiles(SourcePath("data/forms"));
+  EXPECT_EQ(ReadFileBytes(SourcePath("data/irforms.frm")), files.LayoutText);
   std::set<std::string> shipped;
-  for (const auto& entry : std::filesystem::directory_iterator(FISCORA_DATA "IRFORMS"))
+  for (const auto& entry : std::filesystem::directory_iterator(SourcePath("data/IRFORMS")))
     shipped.insert(entry.path().filename().string());
   std::set<std::string> made;
   for (const auto& [name, svg] : files.Images) {
     made.insert(name);
-    EXPECT_EQ(ReadFileBytes(FISCORA_DATA "IRFORMS/" + name), svg) << name;
+    EXPECT_EQ(ReadFileBytes(SourcePath("data/IRFORMS/" + name)), svg) << name;
   }
   EXPECT_EQ(shipped, made);
-  EXPECT_EQ(MakeFormFiles(FISCORA_DATA "forms").Images, files.Images);  // the same bytes again
+  EXPECT_EQ(MakeFormFiles(SourcePath("data/forms")).Images, files.Images);  // the same bytes again
 
   TFormIRFormList forms = ReadBack(files);
   ExpectLaidOutCleanly(forms);

@@ -1,4 +1,5 @@
 #include "../platform/qt/QtApplication.h"
+#include "SourcePaths.h"
 
 #include "platform/qt/TPrintSession.h"
 #include "results/FormBoxText.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr char ShippedPage[] = FISCORA_DATA "IRFORMS/SA999-1.svg";
+const std::string ShippedPage = SourcePath("data/IRFORMS/SA999-1.svg");
 
 TFormRecord& AddBox(TFormRecordList& boxes, QRect r, const std::string& text) {
   TFormRecord& box = boxes.Add();
@@ -75,7 +76,7 @@ TEST_F(FormWindow, TheAreaIsTheImageTimesTheZoom) {
     EXPECT_EQ(Window.Area().size(), c.Size) << c.Zoom;
   }
   // A new image keeps the zoom in force.
-  Window.LoadPageImage(FISCORA_DATA "IRFORMS/SA999-2.svg");
+  Window.LoadPageImage(SourcePath("data/IRFORMS/SA999-2.svg"));
   EXPECT_EQ(Window.Area().size(), QSize(3394, 2400));
 }
 

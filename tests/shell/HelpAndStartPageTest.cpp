@@ -1,4 +1,5 @@
 #include "ShellTest.h"
+#include "SourcePaths.h"
 
 #include "platform/qt/THtmlView.h"
 #include "platform/qt/TPrintSession.h"
@@ -14,7 +15,7 @@ class StartPageAndHelp : public ShellTest {};
 }  // namespace
 
 TEST_F(StartPageAndHelp, HelpShowsAPagePerContextAndOtherwiseTheContents) {
-  const QString help = FISCORA_DATA "help/";
+  const QString help = QString::fromStdString(SourcePath("data/help/"));
   struct Case {
     int Context;
     const char* File;

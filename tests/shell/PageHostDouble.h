@@ -9,6 +9,7 @@
 #include "platform/qt/TPrintSession.h"
 #include "shell/THelpViewer.h"
 #include "shell/TfEntryForm.h"
+#include "SourcePaths.h"
 
 #include <memory>
 #include <string>
@@ -26,7 +27,7 @@ public:
   // Both are made when first asked for: the double is made before the
   // application.
   THelpViewer& Help() override {
-    if (!HelpPages) HelpPages = std::make_unique<THelpViewer>(QString(FISCORA_DATA) + "help/");
+    if (!HelpPages) HelpPages = std::make_unique<THelpViewer>(QString::fromStdString(SourcePath("data/help/")));
     return *HelpPages;
   }
   TPrintSession& PrintSession() override {
@@ -48,7 +49,7 @@ class PageTest : public ::testing::Test {
 protected:
   PageTest() {
     EnsureApplication();
-    SetProgramDefaults(FISCORA_DATA);
+    SetProgramDefaults(SourcePath("data/"));
     ConfirmAddItem = true;
   }
   ~PageTest() override { ConfirmAddItem = true; }

@@ -1,6 +1,7 @@
 #include "shell/Screens.h"
 #include "platform/core/AtomicFile.h"
 #include "shell/ScreenFiles.h"
+#include "SourcePaths.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,8 @@
 // The shipped files are made from the table (make_screen_files); a change to
 // either without the other shows here.
 TEST(Screens, TheShippedNavigatorFilesAreTheTable) {
-  EXPECT_EQ(ReadFileBytes(FISCORA_DATA "screens.dat"), ScreensDatText());
-  EXPECT_EQ(ReadFileBytes(FISCORA_DATA "screens.ini"), ScreensIniText());
+  EXPECT_EQ(ReadFileBytes(SourcePath("data/screens.dat")), ScreensDatText());
+  EXPECT_EQ(ReadFileBytes(SourcePath("data/screens.ini")), ScreensIniText());
 }
 
 // HTML links reach a screen by its position; pages compute the id from it.

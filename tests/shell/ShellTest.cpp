@@ -1,4 +1,5 @@
 #include "ShellTest.h"
+#include "SourcePaths.h"
 
 #include "../platform/qt/QtApplication.h"
 
@@ -55,7 +56,7 @@ ShellTest::~ShellTest() {
 
 TMainForm& ShellTest::NewMainForm() {
   CloseMainForm();
-  Main = std::make_unique<TMainForm>(TShellFolders{FISCORA_DATA, TempPath("config/")});
+  Main = std::make_unique<TMainForm>(TShellFolders{SourcePath("data/"), TempPath("config/")});
   auto prompts = std::make_unique<TScriptedPrompts>();
   Prompts = prompts.get();
   Main->Prompts = std::move(prompts);

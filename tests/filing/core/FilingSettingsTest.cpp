@@ -1,5 +1,6 @@
 #include "filing/core/FilingSettings.h"
 #include "platform/core/TIniFile.h"
+#include "SourcePaths.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ TEST(FilingSettings, WhatTheFileSetsAndWhatItLacks) {
 // The file that ships beside the program names the settings and leaves the
 // published namespaces in force.
 TEST(FilingSettings, TheShippedFile) {
-  const TIniFile ini(std::string(FISCORA_TEST_DATA) + "/../../../data/FR2001QFL.INI");
+  const TIniFile ini(SourcePath("data/FR2001QFL.INI"));
   ASSERT_TRUE(ini.SectionExists("Servers"));
   for (const char* key : {"LiveServer", "TestServer", "UseTestServer", "ChannelID",
                           "EnvelopeNamespace", "SchemaNamespace"})
