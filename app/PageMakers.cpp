@@ -1,5 +1,7 @@
 #include "PageMakers.h"
 
+#include "pages/capitalgains/CapitalGainsPages.h"
+#include "pages/otherinformation/OtherInformationPages.h"
 #include "pages/personal/TfPersonalDetails.h"
 #include "pages/partnerships/PartnershipPages.h"
 #include "pages/personal/TfTaxDetails.h"
@@ -44,6 +46,11 @@ void RegisterPageMakers(TPageFactory& factory) {
       {5200, Make<TfSIDiviUnits>},
       {5300, Make<TfSILifeInsurance>},
       {5400, Make<TfSIInterestAndOther>},
+      {8300, Make<TfCGTDisposals>},
+      {8400, Make<TfCGTTrustGains>},
+      {8500, Make<TfCGTLosses>},
+      {8700, Make<TfTaxAlreadyPaid>},
+      {8800, Make<TfTaxRefund>},
   };
   for (const TPageMaker& page : makers) factory.SetMaker(page.ScreenId, page.Maker);
 }

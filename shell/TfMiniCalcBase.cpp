@@ -10,6 +10,7 @@
 #include "platform/qt/TTableGrid.h"
 
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMenu>
 
@@ -52,6 +53,14 @@ void TfMiniCalcBase::WatchField(QLineEdit& field) {
   field.installEventFilter(this);
 }
 
+void TfMiniCalcBase::StyleGrid(TTableGrid& grid) {
+  grid.setStyleSheet(
+      QString("QHeaderView::section { background: %1; color: %2; font-family: Verdana; "
+              "font-weight: bold; border: 1px solid #a0a0a0; padding: 2px; }")
+          .arg(Colour(0xDCDCF0).name(), Colour(LabelColour).name()));
+  grid.horizontalHeader()->setStretchLastSection(false);
+}
+
 bool TfMiniCalcBase::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) DoOnEnter();
   return TKelDialog::eventFilter(watched, event);
@@ -90,6 +99,10 @@ void TfMiniCalcBase::ShowTableReport(TTableGrid& grid, int keyColumn, const std:
   BeginReport(title);
   TableToHtml(grid, keyColumn);
   EndReport();
+  ShowReport();
+}
+
+void TfMiniCalcBase::ShowReport() {
   TfrmViewMinicalcReport viewer(Host, this);
   viewer.SetReport(ReportTitle, ReportLines);
   Host.Prompts().Exec(viewer);

@@ -28,6 +28,8 @@ public:
   // The grid's rows as they stand, the cell being typed included.
   void TableToHtml(TTableGrid& grid, int keyColumn);
   void EndReport();
+  // The report built so far, in the report viewer.
+  void ShowReport();
   void ShowTableReport(TTableGrid& grid, int keyColumn, const std::string& title);
 
   void DoChange();
@@ -51,6 +53,8 @@ protected:
   // The same for an entry field; a date field's calendar takes the
   // program's look.
   void WatchField(QLineEdit& field);
+  // The shared table look: bold Verdana headings on lavender.
+  static void StyleGrid(TTableGrid& grid);
   // The dialog ends with OK only when this agrees; the dialog's results are
   // written here.
   virtual bool Accept() { return true; }

@@ -8,21 +8,10 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/TTableGrid.h"
 
-#include <QHeaderView>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <stdexcept>
-
-namespace {
-
-QString GridStyleSheet() {
-  return QString("QHeaderView::section { background: %1; color: %2; font-family: Verdana; "
-                 "font-weight: bold; border: 1px solid #a0a0a0; padding: 2px; }")
-      .arg(Colour(0xDCDCF0).name(), Colour(LabelColour).name());
-}
-
-}  // namespace
 
 TfListTotaller::TfListTotaller(TfEntryForm& page, const TTotaller& totaller)
     : TfMiniCalcBase(page, ToQt(totaller.Title), totaller.HelpContext),
@@ -40,8 +29,7 @@ TfListTotaller::TfListTotaller(TfEntryForm& page, const TTotaller& totaller)
   Config.List.Load(Doc, Rows);
   Grid = new TTableGrid(Rows, MiniCalcDateEpoch, Body());
   Grid->setObjectName(totaller.GridName);
-  Grid->setStyleSheet(GridStyleSheet());
-  Grid->horizontalHeader()->setStretchLastSection(false);
+  StyleGrid(*Grid);
   WatchGrid(*Grid);
   auto* layout = new QVBoxLayout(Body());
   layout->setContentsMargins(8, 8, 8, 8);

@@ -16,6 +16,7 @@ struct TGridColumn {
   bool Locked = false; // shown, never entered or edited
   int EditLength = 0;  // what a text cell takes when typed into, if less than it holds
   double Blank = 0;    // a cleared number cell's value: 1 for a check cell ticked when blank
+  int ShownWith = -1;  // the cell shows its value only once this column of its row holds a text
 };
 
 // Which rows a grid keeps when its page is stored.

@@ -55,6 +55,8 @@ public:
     case Qt::DisplayRole:
     case Qt::EditRole:
       if (column.Kind == TCellKind::Check) return {};
+      if (role == Qt::DisplayRole && column.ShownWith >= 0 && Rows.Text(r, column.ShownWith).empty())
+        return QString();
       if (IsNumeric(column.Kind)) {
         const double value = Rows.Number(r, c);
         if (role == Qt::EditRole) return value;
