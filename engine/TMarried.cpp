@@ -2,11 +2,11 @@
 
 #include "engine/AgeBand.h"
 #include "engine/DateOrNone.h"
+#include "engine/RoundedUp.h"
 #include "engine/TFiscora.h"
 #include "engine/TPersonal.h"
 #include "engine/TTOTINC.h"
 #include "model/TTaxDocument.h"
-#include "platform/core/Numbers.h"
 
 namespace {
 
@@ -16,13 +16,6 @@ double MonthsBefore(double month) {
   if (month == 0) return 0;
   if (month >= 4) return month - 4;
   return month + 8;
-}
-
-// Up to the next whole pound when there is a fraction; a whole or negative
-// amount stands.
-double RoundedUp(double amount) {
-  if (amount - double(Trunc(amount)) > 0) return double(Round(amount + 0.5));
-  return amount;
 }
 
 }  // namespace

@@ -6,41 +6,27 @@
 #include "engine/TSETOFFDEDS.h"
 #include "model/TTaxDocument.h"
 
-TTAXBANDS::TBandPart TTAXBANDS::LayIntoBands(double slice, double startingBandLeft,
-                                             double basicBandLeft, TAbove above) {
-  TBandPart p;
-  p.AtStartingRate = MinDouble(startingBandLeft, slice);
-  p.AboveStartingBand = MaxDouble(0, slice - p.AtStartingRate);
-  p.AtBasicRate = MinDouble(basicBandLeft, p.AboveStartingBand);
-  p.InBands = p.AtStartingRate + p.AtBasicRate;
-  p.AboveBands = slice - p.InBands;
-  if (above == TAbove::Floored) p.AboveBands = MaxDouble(0, p.AboveBands);
-  p.StartingBandLeft = MaxDouble(0, startingBandLeft - p.AtStartingRate);
-  p.BasicBandLeft = MaxDouble(0, basicBandLeft - p.AtBasicRate);
-  return p;
-}
-
-TTAXBANDS::TBandPart TTAXBANDS::NonSavings() {
+TBandPart TTAXBANDS::NonSavings() {
   return LayIntoBands(NonSavingsSlice(), StartingBandWidth(), ExtendedBasicBand(),
                       TAbove::AsComputed);
 }
 
-TTAXBANDS::TBandPart TTAXBANDS::Savings() {
+TBandPart TTAXBANDS::Savings() {
   const TBandPart before = NonSavings();
   return LayIntoBands(SavingsSlice(), before.StartingBandLeft, before.BasicBandLeft);
 }
 
-TTAXBANDS::TBandPart TTAXBANDS::Dividends() {
+TBandPart TTAXBANDS::Dividends() {
   const TBandPart before = Savings();
   return LayIntoBands(DividendsSlice(), before.StartingBandLeft, before.BasicBandLeft);
 }
 
-TTAXBANDS::TBandPart TTAXBANDS::LumpSumsAndGains() {
+TBandPart TTAXBANDS::LumpSumsAndGains() {
   const TBandPart before = Dividends();
   return LayIntoBands(LumpSumsAndGainsSlice(), before.StartingBandLeft, before.BasicBandLeft);
 }
 
-TTAXBANDS::TBandPart TTAXBANDS::NotionalTaxGains() {
+TBandPart TTAXBANDS::NotionalTaxGains() {
   const TBandPart before = LumpSumsAndGains();
   return LayIntoBands(NotionalTaxGainsSlice(), before.StartingBandLeft, before.BasicBandLeft);
 }

@@ -5,6 +5,7 @@
 // band, and the rest of it is above the bands.
 #pragma once
 
+#include "engine/BandPart.h"
 #include "engine/TTaxBase.h"
 
 class TTAXBANDS : public TTaxBase {
@@ -92,15 +93,6 @@ public:
   double IncomeTaxAtBands();
 
 private:
-  // One slice laid into what the slices before it left of the two bands.
-  struct TBandPart {
-    double AtStartingRate, AboveStartingBand, AtBasicRate, InBands, AboveBands;
-    double StartingBandLeft, BasicBandLeft;  // for the next slice
-  };
-  enum class TAbove { Floored, AsComputed };
-  static TBandPart LayIntoBands(double slice, double startingBandLeft, double basicBandLeft,
-                                TAbove above = TAbove::Floored);
-
   TBandPart NonSavings();
   TBandPart Savings();
   TBandPart Dividends();

@@ -13,10 +13,15 @@ public:
   double ForeignTaxRate = 0;  // foreign tax over the item's base amount; the sort key
   bool ClaimRelief = false;
   double RelevantDeductions = 0;  // the source item's, unchanged
-  // 1: foreign savings interest; 2: dividends, also those received by an
-  // overseas trust or company; 3: every other kind.
-  int IncomeKind = 0;
+  int IncomeKind = 0;  // the income category the entry leaves, one of the three below
 };
+
+// Foreign savings interest.
+inline constexpr int SavingsIncomeKind = 1;
+// Dividends, also those received by an overseas trust or company.
+inline constexpr int DividendIncomeKind = 2;
+// Every other kind.
+inline constexpr int OtherIncomeKind = 3;
 
 // Starts empty, unlike the document's lists.
 class TForeignItemList {
@@ -28,6 +33,7 @@ public:
   // Before the first entry of a strictly lower rate, so equal rates keep the
   // order they came in. Takes ownership.
   TForeignItem& InsertSorted(std::unique_ptr<TForeignItem> item);
+  void Clear() noexcept { Items.clear(); }
 
 private:
   std::vector<std::unique_ptr<TForeignItem>> Items;
