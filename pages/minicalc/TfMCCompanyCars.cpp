@@ -58,16 +58,18 @@ TListBar CarBar(const TCarCalculator& config) {
           "car"};
 }
 
-const TNumberRule& MilesRule = MiniCalcIntegerRule;
+// Miles and days are typed as whole numbers; the miles, held as an amount,
+// show with their fraction cut off.
+const TNumberRule& WholeNumbers = MiniCalcIntegerRule;
 
 // clang-format off
 const TBinding<TCompanyCar> CarBindings[] = {
   {"ovcnCarPrice",           TKind::Money,   "Price of car", "", "", &TCompanyCar::ListPrice},
   {"ovcnPrivateUse",         TKind::Money,   "Private use", "What you paid your employer for private use of the car", "", &TCompanyCar::PrivateUsePayment},
-  {"ovcnBusinessMileage",    TKind::Integer, "Business mileage", "", "", &TCompanyCar::BusinessMileage, {.Rule = &MilesRule}},
+  {"ovcnBusinessMileage",    TKind::Money,   "Business mileage", "", "", &TCompanyCar::BusinessMileage, {.Rule = &WholeNumbers}},
   {"ovcdDateFirstAvailable", TKind::Date,    "Date first available", "Enter only if the car was first available after 5 April 2000", "", &TCompanyCar::DateFirstAvailable},
   {"ovcdDateLastAvailable",  TKind::Date,    "Date last available", "Enter only if the car was last available before 6 April 2001", "", &TCompanyCar::DateLastAvailable},
-  {"ovcnDaysUnavailable",    TKind::Integer, "Days unavailable", "Enter only spells of 30 days or more in 2000-01 when the car could not be used", "", &TCompanyCar::DaysUnavailable, {.Rule = &MilesRule}},
+  {"ovcnDaysUnavailable",    TKind::Integer, "Days unavailable", "Enter only spells of 30 days or more in 2000-01 when the car could not be used", "", &TCompanyCar::DaysUnavailable, {.Rule = &WholeNumbers}},
   {"vcbJobCarFuelPrivateUse", TKind::Flag,   "Fuel for private use", "", "FUEL DETAILS", &TCompanyCar::FuelForPrivateUse},
   {"vrbJobCarPetrol",        TKind::Option,  "Petrol", "", "FUEL DETAILS", &TCompanyCar::Petrol},
   {"vrbJobCarDiesel",        TKind::Option,  "Diesel", "", "FUEL DETAILS", &TCompanyCar::Diesel},
@@ -219,7 +221,7 @@ void TfMCCompanyCars::LoadItem() {
   for (const TBinding<TCompanyCar>& b : CarBindings) {
     TBoundControl& control = *Control(b.Control);
     if (auto* number = std::get_if<double TCompanyCar::*>(&b.Field))
-      control.SetNumber(b.Kind == TKind::Integer ? double(Trunc(car.**number)) : car.**number);
+      control.SetNumber(b.Options.Rule == &WholeNumbers ? double(Trunc(car.**number)) : car.**number);
     else if (auto* text = std::get_if<std::string TCompanyCar::*>(&b.Field))
       control.SetText(car.**text);
     else if (auto* flag = std::get_if<int TCompanyCar::*>(&b.Field))
