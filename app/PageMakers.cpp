@@ -1,6 +1,9 @@
 #include "PageMakers.h"
 
 #include "pages/capitalgains/CapitalGainsPages.h"
+#include "pages/employment/EmploymentPages.h"
+#include "pages/employment/MinisterPages.h"
+#include "pages/employment/SharePages.h"
 #include "pages/otherinformation/OtherInformationPages.h"
 #include "pages/personal/TfPersonalDetails.h"
 #include "pages/partnerships/PartnershipPages.h"
@@ -27,6 +30,21 @@ void RegisterPageMakers(TPageFactory& factory) {
   const TPageMaker makers[] = {
       {300, Make<TfPersonalDetails>},
       {400, Make<TfTaxDetails>},
+      {1200, Make<TfEmployerDetails>},
+      {1300, Make<TfEmployerIncomeAndTaxPaid>},
+      {1400, Make<TfEmpFringeBenefits>},
+      {1500, Make<TfEmpExpenses>},
+      {1600, Make<TfEmpLumpSums>},
+      {1800, Make<TfMORIncome>},
+      {1900, Make<TfMORBenefits>},
+      {2000, Make<TfMORExpenses>},
+      {2100, Make<TfMORLumpSums>},
+      {2300, Make<TfEmpShareASR>},
+      {2400, Make<TfEmpShareAD>},
+      {2500, Make<TfEmpShareEMI>},
+      {2600, Make<TfEmpShareUNAP>},
+      {2700, Make<TfEmpShareAESP>},
+      {2800, Make<TfEmpShareACQ>},
       {3000, Make<TfSEBusinessDetails>},
       {3200, Make<TfSETurnover>},
       {3300, Make<TfSEExpenses>},

@@ -16,3 +16,8 @@ void AttachCalcEngine(TTaxDocument* doc, TTaxDocument* spouse) {
   CalcEngine->SetDocuments(doc, spouse);
   CalcEngine->Reset();
 }
+
+const TVaria& EngineConstants() {
+  static const TVaria none;
+  return CalcEngine ? CalcEngine->Varia() : none;
+}

@@ -4,6 +4,7 @@
 
 class TIniFile;
 class TTaxDocument;
+class TVaria;
 
 // Loads the tax-year constants; TSettingsError for a missing or bad one.
 void CreateCalcEngine(const TIniFile& settings);
@@ -12,3 +13,7 @@ void DestroyCalcEngine();
 // Every figure is computed afresh for these documents. Without an engine
 // (tests of the windows alone) nothing happens.
 void AttachCalcEngine(TTaxDocument* doc, TTaxDocument* spouse);
+
+// The engine's tax-year constants, for the dialogs that read them directly;
+// all zero without an engine.
+const TVaria& EngineConstants();

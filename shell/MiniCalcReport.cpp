@@ -4,6 +4,7 @@
 #include "platform/core/FixedText.h"
 #include "platform/core/Strings.h"
 
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -67,4 +68,44 @@ void AddReportTable(TStringList& lines, const TGridRows& rows, int keyColumn) {
 
 void AddReportTail(TStringList& lines) {
   for (const char* line : {"</P>", "</BODY>", "</HTML>"}) lines.Add(line);
+}
+
+namespace {
+
+// The longest name that follows the "#" at pos, in any case.
+const TPlaceholder* PlaceholderAt(std::string_view line, std::size_t pos,
+                                  std::span<const TPlaceholder> values) {
+  const TPlaceholder* found = nullptr;
+  std::size_t longest = 0;
+  for (const TPlaceholder& value : values) {
+    const std::string_view name = value.Name;
+    if (name.size() > longest && SameText(line.substr(pos + 1, name.size()), name)) {
+      found = &value;
+      longest = name.size();
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+void FillPlaceholders(TStringList& lines, std::span<const TPlaceholder> values) {
+  for (int i = 0; i < lines.Count(); ++i) {
+    const std::string_view line = lines[i];
+    std::string filled;
+    std::size_t pos = 0;
+    for (std::size_t hash = line.find('#'); hash != std::string_view::npos;
+         hash = line.find('#', pos)) {
+      filled.append(line.substr(pos, hash - pos));
+      if (const TPlaceholder* value = PlaceholderAt(line, hash, values)) {
+        filled += EscapeMarkup(value->Value);
+        pos = hash + 1 + std::strlen(value->Name);
+      } else {
+        filled += '#';
+        pos = hash + 1;
+      }
+    }
+    filled.append(line.substr(pos));
+    lines[i] = std::move(filled);
+  }
 }

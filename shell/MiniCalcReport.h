@@ -6,6 +6,7 @@
 #include "platform/core/TStringList.h"
 #include "platform/qt/TGridRows.h"
 
+#include <span>
 #include <string>
 
 // The report's first lines, ending with the paragraph the tables go into.
@@ -16,3 +17,14 @@ void AddReportHead(TStringList& lines, const std::string& title);
 // left out.
 void AddReportTable(TStringList& lines, const TGridRows& rows, int keyColumn);
 void AddReportTail(TStringList& lines);
+
+// A report template's placeholder: "#" followed at once by the name.
+struct TPlaceholder {
+  const char* Name;
+  std::string Value;  // Windows-1252 text, escaped as it goes in
+};
+// Every placeholder in the lines, in any case, becomes its value as HTML
+// text. One pass from left to right, the longest name first where several
+// fit: what goes in is never read again, so a value holding "#" or "<"
+// stays the user's text.
+void FillPlaceholders(TStringList& lines, std::span<const TPlaceholder> values);

@@ -29,9 +29,12 @@ TKelButton* BarButton(QWidget* parent, const char* name, const char* hint, int t
 
 } // namespace
 
-QComboBox* AddItemCombo(TfEntryForm& page, const char* name, const char* caption,
+namespace {
+
+// The caption and the combo box in a row of their own, room left beside them.
+QComboBox* ItemComboRow(QWidget* parent, const char* name, const char* caption,
                         const char* hint) {
-  auto* row = new QWidget(&page);
+  auto* row = new QWidget(parent);
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 4);
   layout->setSpacing(10);
@@ -47,33 +50,73 @@ QComboBox* AddItemCombo(TfEntryForm& page, const char* name, const char* caption
   layout->addWidget(label);
   layout->addWidget(combo);
   layout->addStretch();
-  page.AddWide(row);
+  return combo;
+}
+
+} // namespace
+
+QComboBox* AddItemCombo(TfEntryForm& page, const char* name, const char* caption,
+                        const char* hint) {
+  QComboBox* combo = ItemComboRow(&page, name, caption, hint);
+  page.AddWide(combo->parentWidget());
   page.UseControlsMenu(combo);
   return combo;
 }
 
+class TListPart::TPageAdapter : public TListHost {
+public:
+  explicit TPageAdapter(TfEntryForm& page) : Page(page) {}
+  void StoreItem() override { Page.SavePage(); }
+  void LoadItem() override { Page.LoadPage(); }
+  void MarkChanged() override { Page.DoChange(); }
+  TPrompts& ListPrompts() override { return Page.Prompts(); }
+  QWidget* ListWindow() override { return &Page; }
+
+private:
+  TfEntryForm& Page;
+};
+
 TListPart::TListPart(TfEntryForm& page, const TListBar& bar, std::unique_ptr<TItemList> items)
-    : Page(page), Bar(bar), Items(std::move(items)) {
-  Combo = AddItemCombo(page, bar.Combo, bar.Caption, bar.Hint);
+    : TListPart(std::make_unique<TPageAdapter>(page), &page, bar, std::move(items)) {
+  page.AddWide(Row);
+  page.UseControlsMenu(Combo);
+}
+
+TListPart::TListPart(TListHost& host, QWidget* parent, const TListBar& bar,
+                     std::unique_ptr<TItemList> items)
+    : Host(host), Bar(bar), Items(std::move(items)) {
+  MakeRow(parent);
+}
+
+TListPart::TListPart(std::unique_ptr<TPageAdapter> own, QWidget* parent, const TListBar& bar,
+                     std::unique_ptr<TItemList> items)
+    : OwnHost(std::move(own)), Host(*OwnHost), Bar(bar), Items(std::move(items)) {
+  MakeRow(parent);
+}
+
+TListPart::~TListPart() = default;
+
+void TListPart::MakeRow(QWidget* parent) {
+  Combo = ItemComboRow(parent, Bar.Combo, Bar.Caption, Bar.Hint);
+  Row = Combo->parentWidget();
   Combo->setEditable(true);
   Combo->setInsertPolicy(QComboBox::NoInsert);
-  Combo->lineEdit()->setMaxLength(NameLength);
-  QWidget* row = Combo->parentWidget();
-  auto* layout = static_cast<QHBoxLayout*>(row->layout());
-  const auto& images = TfrmImageStore::Instance();
-  auto* add = BarButton(row, bar.AddButton, bar.AddHint, 1, images.imgAddButton, 29);
-  auto* remove = BarButton(row, bar.DeleteButton, bar.DeleteHint, 2, images.imgDeleteButton, 30);
-  layout->insertWidget(2, add);
-  layout->insertWidget(3, remove);
-
+  if (!Bar.LongNames) Combo->lineEdit()->setMaxLength(NameLength);
   connect(Combo->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
     Typed = FromQt(text);
-    Page.DoChange();
+    Host.MarkChanged();
   });
   connect(Combo, &QComboBox::activated, this, &TListPart::Choose);
+  Combo->installEventFilter(this);
+  if (!Bar.AddButton) return;
+  auto* layout = static_cast<QHBoxLayout*>(Row->layout());
+  const auto& images = TfrmImageStore::Instance();
+  auto* add = BarButton(Row, Bar.AddButton, Bar.AddHint, 1, images.imgAddButton, 29);
+  auto* remove = BarButton(Row, Bar.DeleteButton, Bar.DeleteHint, 2, images.imgDeleteButton, 30);
+  layout->insertWidget(2, add);
+  layout->insertWidget(3, remove);
   connect(add, &TKelButton::clicked, this, &TListPart::Add);
   connect(remove, &TKelButton::clicked, this, &TListPart::Delete);
-  Combo->installEventFilter(this);
 }
 
 void TListPart::Load() {
@@ -84,32 +127,28 @@ void TListPart::Load() {
   Typed.reset();
 }
 
-namespace {
-
-std::string ItemName(std::string text) {
-  if (text.size() > TListPart::NameLength) text.resize(TListPart::NameLength);
+std::string TListPart::ItemName(std::string text) const {
+  if (!Bar.LongNames && text.size() > NameLength) text.resize(NameLength);
   return text;
 }
 
-} // namespace
-
 void TListPart::CommitItemName() {
   const std::string name = ItemName(FromQt(Combo->currentText()));
-  Page.SavePage();
+  Host.StoreItem();
   Items->SetCurrentName(name);
-  Page.LoadPage();
+  Host.LoadItem();
 }
 
 // The combo box already shows the chosen entry; a name typed over the
 // current one before the choice still goes to the current item.
 void TListPart::Choose(int index) {
   if (Typed) Items->SetCurrentName(ItemName(*Typed));
-  Page.SavePage();
+  Host.StoreItem();
   if (index >= 0 && index < Items->Count() && index != Items->CurrentIndex()) {
     Items->SetCurrentIndex(index);
-    Page.LoadPage();
+    Host.LoadItem();
   }
-  Page.DoChange();
+  Host.MarkChanged();
 }
 
 void TListPart::Add() {
@@ -118,9 +157,9 @@ void TListPart::Add() {
     AddNow();
   } else {
     const bool blankName = Items->Name(Items->CurrentIndex()).empty();
-    TdlgConfirmAddItem dialog(&Page);
+    TdlgConfirmAddItem dialog(Host.ListWindow());
     dialog.Setup(QString::fromUtf8(Bar.Kind), QString::fromUtf8(Bar.NameWord), blankName);
-    const int result = Page.Prompts().Exec(dialog);
+    const int result = Host.ListPrompts().Exec(dialog);
     if (!blankName && result == QDialog::Accepted) AddNow();
   }
   Combo->setFocus();
@@ -128,23 +167,27 @@ void TListPart::Add() {
 
 void TListPart::AddNow() {
   Items->AddItem();
-  Page.LoadPage();
+  Host.LoadItem();
 }
 
 void TListPart::Delete() {
   const QString kind = QString::fromUtf8(Bar.DeleteKind ? Bar.DeleteKind : Bar.Kind);
   const QString question = "This will delete all information for this " + kind +
                            " - are you sure you want to delete it?";
-  if (Page.Prompts().Ask(&Page, question, false) != TPrompts::TAnswer::Yes) return;
+  if (Host.ListPrompts().Ask(Host.ListWindow(), question, false) != TPrompts::TAnswer::Yes) return;
   Items->DeleteCurrentItem();
-  Page.LoadPage();
-  Page.DoChange();
+  Host.LoadItem();
+  Host.MarkChanged();
 }
 
 std::vector<TBindingInfo> TListPart::Infos() const {
-  return {{Bar.Combo, TKind::Text, Bar.Caption, Bar.Hint, "", {}, TFieldType::None},
-          {Bar.AddButton, TKind::Button, "", Bar.AddHint, "", {}, TFieldType::None},
-          {Bar.DeleteButton, TKind::Button, "", Bar.DeleteHint, "", {}, TFieldType::None}};
+  std::vector<TBindingInfo> infos{
+      {Bar.Combo, TKind::Text, Bar.Caption, Bar.Hint, "", {}, TFieldType::None}};
+  if (Bar.AddButton)
+    infos.insert(infos.end(),
+                 {{Bar.AddButton, TKind::Button, "", Bar.AddHint, "", {}, TFieldType::None},
+                  {Bar.DeleteButton, TKind::Button, "", Bar.DeleteHint, "", {}, TFieldType::None}});
+  return infos;
 }
 
 // Leaving the combo box gives its text to the current item; opening its own

@@ -14,6 +14,7 @@
 #include <string>
 
 class QComboBox;
+class TPrompts;
 
 // A row across the page of a caption and a combo box of a list's items,
 // the row's layout ready for more beside them.
@@ -31,6 +32,26 @@ struct TListBar {
   const char* Kind;                 // "employer": the confirm-add dialog's item kind
   const char* NameWord;             // "name" or "reference": what the combo box holds
   const char* DeleteKind = nullptr;  // the delete question's word, where it is not Kind
+  bool LongNames = false;            // names are kept whole, not cut to TListPart::NameLength
+};
+
+// A bar without AddButton and DeleteButton is the combo box alone: it names
+// and chooses items, never adds or deletes them.
+
+// What an item bar asks of the window that edits the list's current item: a
+// page, or a dialog that edits a list of the document in place.
+class TListHost {
+public:
+  // Stores the controls into the current item, and loads them from it.
+  virtual void StoreItem() = 0;
+  virtual void LoadItem() = 0;
+  // The user changed something: the document is modified.
+  virtual void MarkChanged() = 0;
+  virtual TPrompts& ListPrompts() = 0;
+  virtual QWidget* ListWindow() = 0;
+
+protected:
+  ~TListHost() = default;
 };
 
 template <class T> using TListOf = TOwningList<T>& (*)(TTaxDocument&);
@@ -82,7 +103,12 @@ public:
   // Names are stored cut to this many characters.
   static constexpr int NameLength = 255;
 
+  // On a page: a row across the page.
   TListPart(TfEntryForm& page, const TListBar& bar, std::unique_ptr<TItemList> items);
+  // In another window: the row is made in the parent, for the host to lay out.
+  TListPart(TListHost& host, QWidget* parent, const TListBar& bar,
+            std::unique_ptr<TItemList> items);
+  ~TListPart() override;
 
   // The combo box lists the names and shows the current item.
   void Load() override;
@@ -99,15 +125,22 @@ public:
   std::vector<TBindingInfo> Infos() const override;
 
   QComboBox* Combo = nullptr;
+  QWidget* Row = nullptr;  // the caption, the combo box and the buttons
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-  TfEntryForm& Page;
-
 private:
-  void AddNow();
+  class TPageAdapter;
 
+  TListPart(std::unique_ptr<TPageAdapter> own, QWidget* parent, const TListBar& bar,
+            std::unique_ptr<TItemList> items);
+  void MakeRow(QWidget* parent);
+  void AddNow();
+  std::string ItemName(std::string text) const;
+
+  std::unique_ptr<TPageAdapter> OwnHost;  // on a page
+  TListHost& Host;
   TListBar Bar;
   std::unique_ptr<TItemList> Items;
   std::optional<std::string> Typed;  // what was typed into the combo box since the last load
@@ -118,4 +151,8 @@ public:
   template <class Name>
   TListPartOf(TfEntryForm& page, const TListBar& bar, TListOf<T> list, Name name)
       : TListPart(page, bar, std::make_unique<TItemListOf<T>>(page.Doc, list, name)) {}
+  template <class Name>
+  TListPartOf(TListHost& host, QWidget* parent, TTaxDocument& doc, const TListBar& bar,
+              TListOf<T> list, Name name)
+      : TListPart(host, parent, bar, std::make_unique<TItemListOf<T>>(doc, list, name)) {}
 };
