@@ -1,6 +1,7 @@
 #include "TGridPart.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QScrollBar>
 
 TGridPart::TGridPart(TfEntryForm& page, const char* name, std::vector<TGridColumn> columns,
@@ -18,6 +19,12 @@ TGridPart::TGridPart(TfEntryForm& page, const char* name, std::vector<TGridColum
   page.UseControlsMenu(Grid);
   Grid->viewport()->installEventFilter(&page); // a click into a cell marks the document
   QObject::connect(Grid, &TTableGrid::CellEdited, &page, &TfEntryForm::DoChange);
+}
+
+void AddGridCaption(TfEntryForm& page, const char* text) {
+  auto* label = new QLabel(QString::fromUtf8(text), &page);
+  label->setStyleSheet("font-weight: bold");
+  page.AddWide(label);
 }
 
 bool TGridPart::IsCellKind(TKind kind) {

@@ -11,6 +11,10 @@
 
 #include <algorithm>
 
+// The caption of a grid: a bold line across the page, above the grid added
+// next.
+void AddGridCaption(TfEntryForm& page, const char* text);
+
 template <class T> struct TGridColumnOf {
   const char* Heading;
   TKind Kind; // Text, Money, Integer, SmallInteger, TinyInteger, Date or Flag
