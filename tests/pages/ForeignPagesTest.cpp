@@ -279,3 +279,15 @@ TEST_F(ForeignPages, ANewPropertyClaimsReliefAndTheLastOneLeftIsBlank) {
   EXPECT_EQ(Foreign().Properties[0].ClaimRelief, 1);
   EXPECT_TRUE(claim->isChecked());
 }
+
+TEST_F(ForeignPages, ACountryTypedStopsAt127AndALongerOneFromAFileIsKeptWhole) {
+  const std::string longName(200, 'N');
+  Foreign().Savings[0].Country = longName;
+  auto page = Open<TfFISavings>();
+  TTableGrid& grid = Grid(*page, "gridForeignSavings");
+  TypeInCell(grid, 1, 0, std::string(130, 'T').c_str());
+  page->SavePage();
+  ASSERT_EQ(Foreign().Savings.Count(), 2);
+  EXPECT_EQ(Foreign().Savings[0].Country, longName);
+  EXPECT_EQ(Foreign().Savings[1].Country, std::string(127, 'T'));
+}
