@@ -4,10 +4,15 @@
 #include "pages/employment/EmploymentPages.h"
 #include "pages/employment/MinisterPages.h"
 #include "pages/employment/SharePages.h"
+#include "pages/foreign/ForeignPages.h"
+#include "pages/otherincome/OtherIncomePages.h"
 #include "pages/otherinformation/OtherInformationPages.h"
 #include "pages/personal/TfPersonalDetails.h"
 #include "pages/partnerships/PartnershipPages.h"
+#include "pages/pensions/PensionPages.h"
 #include "pages/personal/TfTaxDetails.h"
+#include "pages/property/PropertyPages.h"
+#include "pages/reliefs/ReliefPages.h"
 #include "pages/savings/SavingsPages.h"
 #include "pages/selfemployment/SelfEmploymentPages.h"
 #include "shell/TPageFactory.h"
@@ -64,6 +69,23 @@ void RegisterPageMakers(TPageFactory& factory) {
       {5200, Make<TfSIDiviUnits>},
       {5300, Make<TfSILifeInsurance>},
       {5400, Make<TfSIInterestAndOther>},
+      {5600, Make<TfFISavings>},
+      {5700, Make<TfFIProperty>},
+      {5800, Make<TfForeignTrusts>},
+      {5900, Make<TfFIOther>},
+      {6000, Make<TfFIElsewhere>},
+      {6200, Make<TfBenefits>},
+      {6300, Make<TfPensions>},
+      {6500, Make<TfPropertyBackgroundInfo>},
+      {6600, Make<TfFurnishedHoliday>},
+      {6700, Make<TfOtherProperty>},
+      {6900, Make<TfOITrusts>},
+      {7000, Make<TfOIOther>},
+      {7200, Make<TfOutLoansMortgages>},
+      {7400, Make<TfOutPenPersonal>},
+      {7500, Make<TfOutPenOther>},
+      {7600, Make<TfOutCharity>},
+      {7700, Make<TfOutOther>},
       {8300, Make<TfCGTDisposals>},
       {8400, Make<TfCGTTrustGains>},
       {8500, Make<TfCGTLosses>},

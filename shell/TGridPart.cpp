@@ -1,23 +1,43 @@
 #include "TGridPart.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QScrollBar>
+
+#include <algorithm>
 
 TGridPart::TGridPart(TfEntryForm& page, const char* name, std::vector<TGridColumn> columns,
                      int rowLimit)
     : Rows(std::move(columns), rowLimit), Page(page), RowLimit(rowLimit) {
   Grid = new TTableGrid(Rows, PageDateEpoch, &page);
   Grid->setObjectName(name);
+  // Headings wider than their column take more lines; the heading row grows
+  // to show them.
+  QHeaderView* header = Grid->horizontalHeader();
+  header->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
   int width = 2;
-  for (int c = 0; c < Rows.ColumnCount(); ++c) width += Rows.Column(c).Width;
+  int headingHeight = header->sizeHint().height();
+  for (int c = 0; c < Rows.ColumnCount(); ++c) {
+    const TGridColumn& column = Rows.Column(c);
+    width += column.Width;
+    const QRect heading = header->fontMetrics().boundingRect(
+        QRect(0, 0, column.Width - 8, 0), Qt::TextWordWrap, QString::fromUtf8(column.Heading));
+    headingHeight = std::max(headingHeight, heading.height() + 8);
+  }
+  header->setFixedHeight(headingHeight);
   Grid->setFixedWidth(width + Grid->verticalScrollBar()->sizeHint().width());
-  Grid->setFixedHeight(Grid->horizontalHeader()->sizeHint().height() +
-                       Grid->verticalHeader()->defaultSectionSize() * 10 + 4);
+  Grid->setFixedHeight(headingHeight + Grid->verticalHeader()->defaultSectionSize() * 10 + 4);
   Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   page.AddWide(Grid);
   page.UseControlsMenu(Grid);
   Grid->viewport()->installEventFilter(&page); // a click into a cell marks the document
   QObject::connect(Grid, &TTableGrid::CellEdited, &page, &TfEntryForm::DoChange);
+}
+
+void AddGridCaption(TfEntryForm& page, const char* text) {
+  auto* label = new QLabel(QString::fromUtf8(text), &page);
+  label->setStyleSheet("font-weight: bold");
+  page.AddWide(label);
 }
 
 bool TGridPart::IsCellKind(TKind kind) {

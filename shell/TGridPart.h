@@ -11,12 +11,16 @@
 
 #include <algorithm>
 
+// The caption of a grid: a bold line across the page, above the grid added
+// next.
+void AddGridCaption(TfEntryForm& page, const char* text);
+
 template <class T> struct TGridColumnOf {
   const char* Heading;
   TKind Kind; // Text, Money, Integer, SmallInteger, TinyInteger, Date or Flag
   int Width;
   TField<T> Field;
-  int MaxLength = 0;
+  int MaxLength = 0; // of a text cell as typed; the row keeps what a short text holds
   bool Locked = false;
   bool Signed = false; // an amount that may be negative
   double Blank = 0;    // a cleared cell's value: 1 for a check cell ticked when blank
@@ -84,8 +88,9 @@ private:
   static std::vector<TGridColumn> Columns(const TGridColumnOf<T> (&columns)[N]) {
     std::vector<TGridColumn> cells;
     for (const auto& c : columns)
-      cells.push_back(
-          {c.Heading, CellKind(c.Kind, c.Signed), c.Width, c.MaxLength, c.Locked, 0, c.Blank});
+      cells.push_back({c.Heading, CellKind(c.Kind, c.Signed), c.Width,
+                       c.MaxLength > 0 ? std::max(c.MaxLength, TListPart::NameLength) : 0, c.Locked,
+                       c.MaxLength, c.Blank});
     return cells;
   }
 

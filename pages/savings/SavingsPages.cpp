@@ -4,8 +4,6 @@
 #include "pages/minicalc/TfListTotaller.h"
 #include "shell/TGridPart.h"
 
-#include <QLabel>
-
 namespace {
 
 TSavings& Savings(TTaxDocument& d) {
@@ -115,12 +113,6 @@ TOwningList<TLifeInsuranceISA>& VoidISAs(TTaxDocument& d) {
 // A row is kept when its policy is named.
 constexpr TKeepRow NamedPolicy{TKeepRow::Text, 0};
 
-void Caption(TfEntryForm& page, const char* text) {
-  auto* label = new QLabel(QString::fromUtf8(text), &page);
-  label->setStyleSheet("font-weight: bold");
-  page.AddWide(label);
-}
-
 } // namespace
 
 TfSINatSavings::TfSINatSavings(TTaxDocument& doc, TPageHost& host, QWidget* parent)
@@ -148,13 +140,13 @@ TfSIDiviUnits::TfSIDiviUnits(TTaxDocument& doc, TPageHost& host, QWidget* parent
 TfSILifeInsurance::TfSILifeInsurance(TTaxDocument& doc, TPageHost& host, QWidget* parent)
     : TfEntryForm(doc, host, parent) {
   setObjectName("TfSILifeInsurance");
-  Caption(*this, "LIFE INSURANCE GAINS WITH NOTIONAL TAX");
+  AddGridCaption(*this, "LIFE INSURANCE GAINS WITH NOTIONAL TAX");
   AddPart<TGridPartOf<TLifeInsuranceGain>>("gridLifeInsurance", GainColumns, LifeInsuranceRows,
                                            Gains, NamedPolicy);
-  Caption(*this, "LIFE INSURANCE GAINS WITHOUT NOTIONAL TAX");
+  AddGridCaption(*this, "LIFE INSURANCE GAINS WITHOUT NOTIONAL TAX");
   AddPart<TGridPartOf<TLifeInsuranceGainNoTax>>("gridLifeInsuranceNoTax", NoTaxColumns,
                                                 LifeInsuranceRows, GainsNoTax, NamedPolicy);
-  Caption(*this, "GAIN ON INSURANCE ISA WHICH HAS BECOME VOID");
+  AddGridCaption(*this, "GAIN ON INSURANCE ISA WHICH HAS BECOME VOID");
   AddPart<TGridPartOf<TLifeInsuranceISA>>("gridLifeInsuranceISA", ISAColumns, LifeInsuranceRows,
                                           VoidISAs, NamedPolicy);
   Bind(DeficiencyBindings, Life);

@@ -140,6 +140,7 @@ public:
     else
       connect(editor, &QLineEdit::textEdited, &Grid, &TTableGrid::CellEdited);
     Grid.Editor = editor;
+    Grid.EditorCell = index;
     return editor;
   }
 
@@ -231,10 +232,13 @@ QModelIndex TTableGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
   }
 }
 
-// Enter leaves a cell as Tab does.
+// Enter leaves a cell as Tab does. A move to another row closes the editor
+// with the same hint, once the cursor is already on its new cell.
 void TTableGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  const bool enter = hint == QAbstractItemDelegate::SubmitModelCache && editor == Editor &&
+                     currentIndex() == EditorCell;
   QTableView::closeEditor(editor, hint);
-  if (hint == QAbstractItemDelegate::SubmitModelCache) Move(TCellMove::Right);
+  if (enter) Move(TCellMove::Right);
 }
 
 void TTableGrid::keyPressEvent(QKeyEvent* event) {

@@ -50,4 +50,5 @@ private:
   TNumberRule Integers;
   TGridModel* Model = nullptr;
   QPointer<QWidget> Editor;  // of the cell being edited
+  QPersistentModelIndex EditorCell;
 };

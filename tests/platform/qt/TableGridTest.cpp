@@ -93,6 +93,21 @@ TEST_F(TableGrid, TypingGoesToTheRowsAndTabWrapsToTheNextRow) {
   EXPECT_EQ(grid.currentIndex().column(), 1);
 }
 
+// Leaving a cell being edited for another row goes to that row's cell and
+// no further.
+TEST_F(TableGrid, MovingToAnotherRowKeepsToTheCellMovedTo) {
+  TGridRows rows(Columns(), 3);
+  TTableGrid grid(rows);
+  grid.show();
+  grid.setFocus();
+  grid.setCurrentIndex(grid.model()->index(0, 1));
+  grid.Move(TCellMove::Down);
+  EXPECT_EQ(grid.currentIndex(), grid.model()->index(1, 1));
+  grid.setCurrentIndex(grid.model()->index(1, 0));
+  grid.Move(TCellMove::Left);
+  EXPECT_EQ(grid.currentIndex(), grid.model()->index(0, 2));
+}
+
 TEST_F(TableGrid, ACheckCellTicksAndReportsIt) {
   TGridRows rows(Columns(), 2);
   TTableGrid grid(rows);
