@@ -1,6 +1,7 @@
 #include "TFiscora.h"
 
 #include "engine/Calculators.h"
+#include "model/TTaxDocument.h"
 
 #include <algorithm>
 
@@ -37,6 +38,10 @@ void TFiscora::Reset() noexcept {
   FISCORA_MEMOISING_CALCULATORS(FISCORA_RESET)
 #undef FISCORA_RESET
   for (TTaxBase* calculator : Attached) calculator->Reset();
+}
+
+const TTaxDocument& TFiscora::CurrentDocument() const {
+  return Doc ? *Doc : NoDocument();
 }
 
 void TFiscora::Attach(TTaxBase& calculator) {

@@ -48,6 +48,53 @@ public:
   FISCORA_CALCULATORS(FISCORA_ACCESSOR)
 #undef FISCORA_ACCESSOR
 
+  // The return's questions, each answered once between two Resets. A chain
+  // of tests stops at the first that holds, so later cells are not read.
+  bool Employment();
+  bool ShareSchemes();
+  bool SelfEmployment();
+  bool Partnership();
+  bool LandProperty();  // a sum below 0 counts too
+  bool TaxableIncomeFromOverseasPensionsEtc();
+  bool TransferOfAssets();
+  bool TaxCreditReliefClaim();
+  bool TrustsEtc();
+  bool CapitalGainsDisposalOfOnlyMainResidence();
+  bool CapitalGainsDisposalOfAssetsOverLimit();
+  bool CapitalGainsChargeableGainsExemption();
+  bool ClaimResidentNotOrdinarilyResidentEtc();
+  bool IncomeFromUKSavingsAndInvestments();
+  bool ReceiptOfUKPensionEtc();
+  bool ReceiptOfGainsOrRefunds();
+  bool ReceiptOfAnyOtherIncomeEtc();
+  bool ClaimForReliefOfPensionContribution();
+  bool ClaimForAnyOfTheFollowingReliefs();
+  bool DoYouWantToClaimAnyOfTheFollowingAllowances();
+  bool AreYouLiableToMakeStudentLoanRepayments();
+  bool CalculateOwnTax();
+  bool ClaimRepayment();
+  bool TaxRefunded();
+  bool AreYourDetailsOnTheFrontOfTheFormWrong();
+  // The partnership return's.
+  bool PartnershipLandProperty();
+  bool PartnershipForeignIncome();
+  bool PartnershipTrade();
+  bool PartnershipChargeableAssets();
+  bool PartnershipIncludedCompany();
+  bool PartnershipIncludedNonResident();
+  bool PartnershipIncludesControlledAbroad();
+  bool PartnershipOnBehalfOfEEIG();
+  // Made of the ones above, and asked afresh each time.
+  bool ForeignPages();
+  bool CapitalGainsOverLimits();
+  bool Step2();  // whether any supplementary page is needed
+  bool FullPartnershipStatement();
+
+  // Fills LargestTrade with the business or partnership whose taxable profit
+  // is strictly the largest, businesses first; none when no profit is above
+  // 0. Reset leaves LargestTrade as it is.
+  void FindLargestTrade();
+
   // A calculator that is not one of the hundred (a test's probe) is given the
   // documents and reset after them while it is attached.
   void Attach(TTaxBase& calculator);
@@ -55,6 +102,8 @@ public:
 
 private:
   void CreateCalculators();
+  // The document the questions read: an empty return while none is attached.
+  const TTaxDocument& CurrentDocument() const;
 
   TTaxDocument* Doc = nullptr;
   TTaxDocument* SpouseDoc = nullptr;

@@ -2,9 +2,13 @@
 
 #include "model/TTaxDocument.h"
 
-const TTaxDocument& TTaxBase::Document() const {
+const TTaxDocument& NoDocument() {
   static const TTaxDocument none;
-  return Doc ? *Doc : none;
+  return none;
+}
+
+const TTaxDocument& TTaxBase::Document() const {
+  return Doc ? *Doc : NoDocument();
 }
 
 void TTaxBase::SetAllowancesFlag(int TAllowances::*flag, bool value) noexcept {

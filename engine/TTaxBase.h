@@ -7,6 +7,9 @@ class TAllowances;
 class TFiscora;
 class TTaxDocument;
 
+// A new, empty return: what a cell reads while no document is attached.
+const TTaxDocument& NoDocument();
+
 class TTaxBase {
 public:
   explicit TTaxBase(TFiscora& root) : Root(root) {}
