@@ -1,5 +1,7 @@
 #include "PageMakers.h"
 
+#include "pages/allowances/AllowancesPages.h"
+#include "pages/nonresidence/NonResidencePages.h"
 #include "pages/personal/TfPersonalDetails.h"
 #include "pages/partnerships/PartnershipPages.h"
 #include "pages/personal/TfTaxDetails.h"
@@ -25,6 +27,10 @@ void RegisterPageMakers(TPageFactory& factory) {
   const TPageMaker makers[] = {
       {300, Make<TfPersonalDetails>},
       {400, Make<TfTaxDetails>},
+      {600, Make<TfNonRes_1>},
+      {700, Make<TfNonRes_2>},
+      {800, Make<TfNonRes_3>},
+      {900, Make<TfNonRes_4>},
       {3000, Make<TfSEBusinessDetails>},
       {3200, Make<TfSETurnover>},
       {3300, Make<TfSEExpenses>},
@@ -44,6 +50,9 @@ void RegisterPageMakers(TPageFactory& factory) {
       {5200, Make<TfSIDiviUnits>},
       {5300, Make<TfSILifeInsurance>},
       {5400, Make<TfSIInterestAndOther>},
+      {7900, Make<TfAllowancesMCA>},
+      {8000, Make<TfAllowancesBlind>},
+      {8100, Make<TfAllowancesTaxCredits>},
   };
   for (const TPageMaker& page : makers) factory.SetMaker(page.ScreenId, page.Maker);
 }
