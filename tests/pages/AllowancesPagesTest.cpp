@@ -1,6 +1,6 @@
 // The allowances pages and the tax-credit dialogs: a new document's choices,
 // the previous wife's date, the children grid, the eligibility flags the
-// engine writes, and the dialogs' OK and Cancel.
+// engine writes, the dialogs' OK and Cancel, and the pages in the program.
 #include "pages/allowances/AllowancesPages.h"
 #include "PageSteps.h"
 #include "app/PageMakers.h"
@@ -8,7 +8,10 @@
 #include "pages/allowances/TaxCreditDialogs.h"
 #include "platform/core/TIniFile.h"
 #include "platform/qt/TTableGrid.h"
+#include "shell/Screens.h"
 #include "shell/TKelButton.h"
+#include "shell/TMDIChild.h"
+#include "shell/TMainForm.h"
 #include "shell/TMiniCalcForm.h"
 #include "shell/TPageFactory.h"
 
@@ -257,4 +260,57 @@ TEST_F(AllowancesPages, OpeningThePagesLeavesACleanDocumentClean) {
     page->LoadPage();
     EXPECT_FALSE(Doc.Modified) << screen;
   }
+}
+
+// A user unticks the non-residence claim and stores the tax-credits page in
+// the program, whose engine computes for the window's document; both are
+// in the file when it is opened again.
+class AllowancesInTheProgram : public ShellTest {
+protected:
+  AllowancesInTheProgram() {
+    CalcEngine = std::make_unique<TFiscora>(TIniFile{SourcePath("data/FR2001.INI")});
+  }
+  ~AllowancesInTheProgram() override {
+    CloseMainForm();
+    CalcEngine.reset();
+  }
+  TMDIChild& Open(const std::string& path) {
+    TMainForm& main = NewMainForm();
+    RegisterPageMakers(main.PageFactory);
+    main.OpenDocument(path);
+    return *main.ActiveDocumentWindow();
+  }
+  static int PositionOf(int screen) {
+    const auto screens = Screens();
+    for (std::size_t i = 0; i < screens.size(); ++i)
+      if (screens[i].Id == screen) return int(i);
+    return -1;
+  }
+};
+
+TEST_F(AllowancesInTheProgram, WhatThePagesStoreIsThereAfterSavingAndOpeningAgain) {
+  const std::string path = TempPath("credits.tax");
+  {
+    TTaxDocument doc;
+    doc.PersonalDetails.NonResidence.ClaimingNonResidence = 1;
+    doc.PersonalDetails.NonResidence.DaysInUKInTaxYear = 100;
+    doc.Allowances.TaxCredits.Children[0].Name = "Amy";
+    doc.Allowances.TaxCredits.Children[0].BirthDate = "01/01/1995";
+    doc.SaveToFile(path);
+  }
+  {
+    TMDIChild& child = Open(path);
+    child.SelectPosition(PositionOf(600));
+    ASSERT_EQ(child.CurrentPage->objectName(), "TfNonRes_1");
+    Click(*child.CurrentPage, "vcbClaimingNonResidence");
+    child.SelectPosition(PositionOf(8100));
+    ASSERT_EQ(child.CurrentPage->objectName(), "TfAllowancesTaxCredits");
+    Main->actFileSave->trigger();
+    EXPECT_FALSE(child.Modified);
+    CloseMainForm();
+  }
+  TMDIChild& child = Open(path);
+  EXPECT_EQ(child.Doc->PersonalDetails.NonResidence.ClaimingNonResidence, 0);
+  EXPECT_EQ(child.Doc->PersonalDetails.NonResidence.DaysInUKInTaxYear, 0);
+  EXPECT_EQ(child.Doc->Allowances.CTCDue, 1);
 }
