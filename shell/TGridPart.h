@@ -20,6 +20,7 @@ template <class T> struct TGridColumnOf {
   bool Locked = false;
   bool Signed = false; // an amount that may be negative
   double Blank = 0;    // a cleared cell's value: 1 for a check cell ticked when blank
+  int EditLength = 0;  // what a text cell takes when typed into, if less than it holds
 };
 
 class TGridPart : public TPagePart {
@@ -84,8 +85,8 @@ private:
   static std::vector<TGridColumn> Columns(const TGridColumnOf<T> (&columns)[N]) {
     std::vector<TGridColumn> cells;
     for (const auto& c : columns)
-      cells.push_back(
-          {c.Heading, CellKind(c.Kind, c.Signed), c.Width, c.MaxLength, c.Locked, 0, c.Blank});
+      cells.push_back({c.Heading, CellKind(c.Kind, c.Signed), c.Width, c.MaxLength, c.Locked,
+                       c.EditLength, c.Blank});
     return cells;
   }
 

@@ -36,8 +36,9 @@ const TBinding<TBlindAll> BlindBindings[] = {
   {"ovcnSurplusAmount", TKind::Money, "Amount of surplus you can have", "", BlindTransfer, &TBlindAll::SurplusAmount},
 };
 
+// A name is typed up to 127 characters; a longer one from a file is kept.
 const TGridColumnOf<TTaxCreditChild> ChildColumns[] = {
-  {"Child name",              TKind::Text, 260, &TTaxCreditChild::Name, 127},
+  {"Child name",              TKind::Text, 260, &TTaxCreditChild::Name, 255, false, false, 0, 127},
   {"Date of birth",           TKind::Date, 120, &TTaxCreditChild::BirthDate},
   {"In full time education?", TKind::Flag, 180, &TTaxCreditChild::FullTimeEducation},
 };

@@ -117,7 +117,7 @@ TEST_F(AllowancesPages, TheGridKeepsNamedChildrenWithADateOfBirth) {
   Child(2).BirthDate = "04/05/1996";
   Child(3).Name = "Cat";
   Child(3).BirthDate = "31/02/1997"; // no such day
-  Child(4).Name = "Dan";
+  Child(4).Name = "Dan" + std::string(200, 'n');  // longer than a name is typed
   Child(4).BirthDate = "05/06/1998";
   auto page = Open<TfAllowancesTaxCredits>();
   page->SavePage();
@@ -127,7 +127,7 @@ TEST_F(AllowancesPages, TheGridKeepsNamedChildrenWithADateOfBirth) {
   EXPECT_EQ(children[0].BirthDate, "02/03/1995");
   EXPECT_EQ(children[0].FullTimeEducation, 1);
   EXPECT_EQ(children[0].SpareFlag, 7); // travels with its row
-  EXPECT_EQ(children[1].Name, "Dan");
+  EXPECT_EQ(children[1].Name, "Dan" + std::string(200, 'n'));
 
   Credits().Children.Clear();
   Child(0).Name = "Ben";
