@@ -1,10 +1,12 @@
 #include "PageMakers.h"
 
+#include "pages/allowances/AllowancesPages.h"
 #include "pages/capitalgains/CapitalGainsPages.h"
 #include "pages/employment/EmploymentPages.h"
 #include "pages/employment/MinisterPages.h"
 #include "pages/employment/SharePages.h"
 #include "pages/foreign/ForeignPages.h"
+#include "pages/nonresidence/NonResidencePages.h"
 #include "pages/otherincome/OtherIncomePages.h"
 #include "pages/otherinformation/OtherInformationPages.h"
 #include "pages/personal/TfPersonalDetails.h"
@@ -50,6 +52,10 @@ void RegisterPageMakers(TPageFactory& factory) {
       {2600, Make<TfEmpShareUNAP>},
       {2700, Make<TfEmpShareAESP>},
       {2800, Make<TfEmpShareACQ>},
+      {600, Make<TfNonRes_1>},
+      {700, Make<TfNonRes_2>},
+      {800, Make<TfNonRes_3>},
+      {900, Make<TfNonRes_4>},
       {3000, Make<TfSEBusinessDetails>},
       {3200, Make<TfSETurnover>},
       {3300, Make<TfSEExpenses>},
@@ -86,6 +92,9 @@ void RegisterPageMakers(TPageFactory& factory) {
       {7500, Make<TfOutPenOther>},
       {7600, Make<TfOutCharity>},
       {7700, Make<TfOutOther>},
+      {7900, Make<TfAllowancesMCA>},
+      {8000, Make<TfAllowancesBlind>},
+      {8100, Make<TfAllowancesTaxCredits>},
       {8300, Make<TfCGTDisposals>},
       {8400, Make<TfCGTTrustGains>},
       {8500, Make<TfCGTLosses>},

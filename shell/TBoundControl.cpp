@@ -15,10 +15,15 @@
 
 namespace {
 
-// A chosen radio button can only be unchosen with its neighbours' exclusion off.
+// Choosing a radio button unchooses its neighbours; a chosen one can only be
+// unchosen with their exclusion off.
 void SetRadio(QRadioButton& radio, bool chosen) {
+  if (chosen) {
+    radio.setChecked(true);
+    return;
+  }
   radio.setAutoExclusive(false);
-  radio.setChecked(chosen);
+  radio.setChecked(false);
   radio.setAutoExclusive(true);
 }
 

@@ -55,7 +55,7 @@ QGroupBox { background: %4; color: %3; border: 1px solid #c9c1a0; border-radius:
             margin-top: 9px; padding: 10px 6px 6px 6px; font-weight: bold; }
 QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }
 QLabel, QCheckBox, QRadioButton { color: %3; }
-QLabel:disabled, QCheckBox:disabled, QRadioButton:disabled { color: %5; })")
+QGroupBox::title:disabled, QLabel:disabled, QCheckBox:disabled, QRadioButton:disabled { color: %5; })")
       .arg(Hex(EntryColour), Hex(EntryTextColour), Hex(LabelColour), Hex(PageColour),
            Hex(DisabledLabelColour));
 }
@@ -85,11 +85,11 @@ int InputWidth(const TBindingInfo& info, const QFontMetrics& metrics) {
   }
 }
 
-const TNumberRule& NumberRuleOf(const TBindingInfo& info) {
+const TNumberRule& NumberRuleOf(const TBindingInfo& info, int dateEpoch) {
   if (info.Options.Rule) return *info.Options.Rule;
   switch (info.Kind) {
   case TKind::Integer:
-    return IntegerRule;
+    return dateEpoch == MiniCalcDateEpoch ? MiniCalcIntegerRule : IntegerRule;
   case TKind::SmallInteger:
     return SmallIntegerRule;
   case TKind::TinyInteger:
@@ -201,9 +201,10 @@ void TfEntryForm::AddWide(QWidget* widget) {
   Column->insertWidget(Column->count() - 1, widget);  // above the closing stretch
 }
 
-void TfEntryForm::AddTable(std::unique_ptr<TTable> table) {
+TPagePart& TfEntryForm::AddTable(std::unique_ptr<TTable> table) {
   for (const TBindingInfo& info : table->Infos()) AddControl(info, *table);
   Parts.push_back(std::move(table));
+  return *Parts.back();
 }
 
 QGridLayout& TfEntryForm::Section(const char* group) {
@@ -258,10 +259,10 @@ void TfEntryForm::AddControl(const TBindingInfo& info, TTable& table) {
   case TKind::Integer:
   case TKind::SmallInteger:
   case TKind::TinyInteger:
-    input = new TNumericField(NumberRuleOf(info), owner);
+    input = new TNumericField(NumberRuleOf(info, DateEpoch), owner);
     break;
   case TKind::Date: {
-    auto* date = new TDateField(PageDateEpoch, owner);
+    auto* date = new TDateField(DateEpoch, owner);
     date->SetCalendarLook(ProgramFont(9), Colour(LabelColour));
     input = date;
     break;

@@ -12,6 +12,7 @@
 
 #include "TBinding.h"
 #include "TBoundControl.h"
+#include "platform/qt/DateText.h"
 
 #include <QWidget>
 
@@ -125,9 +126,9 @@ public:
 
 protected:
   // Adds the table's controls below those declared before. Neighbours with
-  // the same group share a box.
+  // the same group share a box. The table loads and stores on its own too.
   template <class R, std::size_t N>
-  void Bind(const TBinding<R> (&table)[N], std::type_identity_t<TRecordOf<R>> record);
+  TPagePart& Bind(const TBinding<R> (&table)[N], std::type_identity_t<TRecordOf<R>> record);
 
   // End of LoadPage, before the dependent controls are set: what the page
   // derives from the loaded values.
@@ -157,6 +158,9 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   TPageHost& Host;
+  // Whose fields these are: a mini-calculator's (MiniCalcDateEpoch) also
+  // stops its whole numbers at nine digits. Set before the first Bind.
+  int DateEpoch = PageDateEpoch;
 
 private:
   class TTable;
@@ -167,7 +171,7 @@ private:
     bool Clear;
   };
 
-  void AddTable(std::unique_ptr<TTable> table);
+  TPagePart& AddTable(std::unique_ptr<TTable> table);
   void AddControl(const TBindingInfo& info, TTable& table);
   QGridLayout& Section(const char* group);
   void Watch(QWidget* input);
@@ -266,8 +270,9 @@ private:
 };
 
 template <class R, std::size_t N>
-void TfEntryForm::Bind(const TBinding<R> (&table)[N], std::type_identity_t<TRecordOf<R>> record) {
-  AddTable(std::make_unique<TTableOf<R>>(*this, std::span<const TBinding<R>>(table), record));
+TPagePart& TfEntryForm::Bind(const TBinding<R> (&table)[N],
+                             std::type_identity_t<TRecordOf<R>> record) {
+  return AddTable(std::make_unique<TTableOf<R>>(*this, std::span<const TBinding<R>>(table), record));
 }
 
 template <class Part, class... Args> Part& TfEntryForm::AddPart(Args&&... args) {

@@ -1,0 +1,6 @@
+#include "TMiniCalcForm.h"
+
+TMiniCalcForm::TMiniCalcForm(TTaxDocument& doc, TPageHost& host, QWidget* body)
+    : TfEntryForm(doc, host, body) {
+  DateEpoch = MiniCalcDateEpoch;
+}
