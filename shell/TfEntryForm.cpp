@@ -261,7 +261,7 @@ void TfEntryForm::AddControl(const TBindingInfo& info, TTable& table) {
     input = new TNumericField(NumberRuleOf(info), owner);
     break;
   case TKind::Date: {
-    auto* date = new TDateField(PageDateEpoch, owner);
+    auto* date = new TDateField(info.Options.DateEpoch, owner);
     date->SetCalendarLook(ProgramFont(9), Colour(LabelColour));
     input = date;
     break;
