@@ -20,6 +20,13 @@ TGridPart::TGridPart(TfEntryForm& page, const char* name, std::vector<TGridColum
   QObject::connect(Grid, &TTableGrid::CellEdited, &page, &TfEntryForm::DoChange);
 }
 
+void TGridPart::ShowEveryRow() {
+  Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Grid->setFixedWidth(Grid->maximumWidth() - Grid->verticalScrollBar()->sizeHint().width());
+  Grid->setFixedHeight(Grid->horizontalHeader()->sizeHint().height() +
+                       Grid->verticalHeader()->defaultSectionSize() * Rows.RowCount() + 4);
+}
+
 bool TGridPart::IsCellKind(TKind kind) {
   switch (kind) {
   case TKind::Text:
