@@ -21,24 +21,6 @@ const TBinding<T> AdjustmentBindings[] = {
   {"vcbForeignTaxDeducted",  TKind::Flag,  "Click here if any income has had foreign tax deducted", "", "", &T::ForeignTaxDeducted},
 };
 
-const TBinding<T> ExpenseTotalBindings[] = {
-  {"ovcnTotExpenses", TKind::Money, "If your annual turnover is below \xC2\xA3" "15,000 enter your total expenses here ", "", "", &T::ShortAccountsExpenses},
-  {"lblExpenseLines", TKind::Label, "", "", "", {}, {.Width = 560, .Text = "If your annual turnover is \xC2\xA3" "15,000 or more enter the details in the table below:"}},
-};
-
-const TBinding<T> CapAllowBindings[] = {
-  {"lblCapitalAllowances",  TKind::Label, "", "", "", {}, {.Text = "Capital allowances"}},
-  {"lblBalancingCharges",   TKind::Label, "", "", "", {}, {.SameRow = true, .Text = "Balancing charges"}},
-  {"ovcnCapAllMotorCars",   TKind::Money, "Cars", "", "", &T::CapAllMotorCars},
-  {"ovcnBalChaMotorCars",   TKind::Money, "", "", "", &T::BalChaMotorCars, {.SameRow = true}},
-  {"ovcnCapAllOtherPlant",  TKind::Money, "Other business plant and machinery", "", "", &T::CapAllOtherPlant},
-  {"ovcnBalChaOtherPlant",  TKind::Money, "", "", "", &T::BalChaOtherPlant, {.SameRow = true}},
-  {"ovcnCapAllAgriculture", TKind::Money, "Agricultural or Industrial Buildings Allowance", "", "", &T::CapAllAgriculture},
-  {"ovcnBalChaAgriculture", TKind::Money, "", "", "", &T::BalChaAgriculture, {.SameRow = true}},
-  {"ovcnCapAllOther",       TKind::Money, "Other capital allowances claimed", "", "", &T::CapAllOther},
-  {"ovcnBalChaOther",       TKind::Money, "", "", "", &T::BalChaOther, {.SameRow = true}},
-};
-
 const TBinding<T> DeductionBindings[] = {
   {"ovcnContractors",      TKind::Money, "Deductions made by contractors on account of tax", "", "", &T::SubcontractorDeductions},
   {"ovcnOtherTaxDeducted", TKind::Money, "Any other tax deducted from trading income", "", "", &T::OtherTaxDeducted},
@@ -52,8 +34,12 @@ const TMiniCalcButton ContractorsButton[] = {
 // clang-format on
 
 constexpr char PartnersAccounts[] = "PARTNERS' CURRENT AND CAPITAL ACCOUNTS";
+constexpr char Cars[] = "Cars";
 
 TExpenseTable& Expenses(TTaxDocument& d) {
+  return Trade(d);
+}
+TCapitalAllowances& Allowances(TTaxDocument& d) {
   return Trade(d);
 }
 TBalanceSheet& Sheet(TTaxDocument& d) {
@@ -83,7 +69,7 @@ TfPRExpenses::TfPRExpenses(TTaxDocument& doc, TPageHost& host, QWidget* parent)
     : TfEntryForm(doc, host, parent) {
   setObjectName("TfPRExpenses");
   SelectTrade(*this, "cbDescription", false);
-  Bind(ExpenseTotalBindings, Trade);
+  Bind(ExpenseTotalBindings<TTrade, &TTrade::ShortAccountsExpenses>, Trade);
   AddPart<TFixedGridPartOf<TExpenseTable>>("gridTradeExpenses", ExpenseColumns("Description"),
                                            ExpenseRows(), Expenses);
 }
@@ -98,7 +84,7 @@ TfPRCapitalAllowances::TfPRCapitalAllowances(TTaxDocument& doc, TPageHost& host,
     : TfEntryForm(doc, host, parent) {
   setObjectName("TfPRCapitalAllowances");
   SelectTrade(*this, "cbTrade", false);
-  Bind(CapAllowBindings, Trade);
+  Bind(CapitalAllowanceBindings<Cars>, Allowances);
   Bind(DeductionBindings, Trade);
   AddMiniCalcButtons(ContractorsButton, RunTotaller);
 }

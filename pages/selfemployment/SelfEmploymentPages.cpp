@@ -90,24 +90,6 @@ const TBinding<TBusinessAllowance> DeductionBindings[] = {
   {"ovcnDeductions", TKind::Money, "Deductions from net profit (other than expenses)", "", LargeTurnover, &TBusinessAllowance::DeductionsFromNetProfit},
 };
 
-const TBinding<TBusinessIncome> ExpenseTotalBindings[] = {
-  {"ovcnTotExpenses", TKind::Money, "If your annual turnover is below \xC2\xA3" "15,000 enter your total expenses here ", "", "", &TBusinessIncome::ShortAccountsExpenses},
-  {"lblExpenseLines", TKind::Label, "", "", "", {}, {.Width = 560, .Text = "If your annual turnover is \xC2\xA3" "15,000 or more enter the details in the table below:"}},
-};
-
-const TBinding<TBusinessAllowance> CapAllowBindings[] = {
-  {"lblCapitalAllowances",  TKind::Label, "", "", "", {}, {.Text = "Capital allowances"}},
-  {"lblBalancingCharges",   TKind::Label, "", "", "", {}, {.SameRow = true, .Text = "Balancing charges"}},
-  {"ovcnCapAllMotorCars",   TKind::Money, "Motor cars", "", "", &TBusinessAllowance::CapAllMotorCars},
-  {"ovcnBalChaMotorCars",   TKind::Money, "", "", "", &TBusinessAllowance::BalChaMotorCars, {.SameRow = true}},
-  {"ovcnCapAllOtherPlant",  TKind::Money, "Other business plant and machinery", "", "", &TBusinessAllowance::CapAllOtherPlant},
-  {"ovcnBalChaOtherPlant",  TKind::Money, "", "", "", &TBusinessAllowance::BalChaOtherPlant, {.SameRow = true}},
-  {"ovcnCapAllAgriculture", TKind::Money, "Agricultural or Industrial Buildings Allowance", "", "", &TBusinessAllowance::CapAllAgriculture},
-  {"ovcnBalChaAgriculture", TKind::Money, "", "", "", &TBusinessAllowance::BalChaAgriculture, {.SameRow = true}},
-  {"ovcnCapAllOther",       TKind::Money, "Other capital allowances claimed", "", "", &TBusinessAllowance::CapAllOther},
-  {"ovcnBalChaOther",       TKind::Money, "", "", "", &TBusinessAllowance::BalChaOther, {.SameRow = true}},
-};
-
 const TBinding<TBusinessAllowance> AdjustmentBindings[] = {
   {"ovcnAdjustmentProfitLoss", TKind::Money, "Adjustment to arrive at profit or loss for this basis period", "", "", &TBusinessAllowance::BasisPeriodAdjustment, {.Rule = &AdjustmentRule}},
   {"ovcnAdjustmentFarmers",    TKind::Money, "Adjustment for farmers' averaging ", "", "", &TBusinessAllowance::FarmersAveragingAdjustment, {.Rule = &AdjustmentRule}},
@@ -148,6 +130,7 @@ const TBinding<TBusinessBalance> BalanceInfo[] = {
 // clang-format on
 
 constexpr char CapitalAccount[] = "CAPITAL ACCOUNT";
+constexpr char MotorCars[] = "Motor cars";
 
 const TSelectorBar BusinessSelector{"cbBusiness", "Business name",
                                     "Choose the business whose figures this page shows", false};
@@ -170,6 +153,9 @@ void SelectBusiness(TfEntryForm& page, bool marks) {
 
 TExpenseTable& Expenses(TTaxDocument& d) {
   return Income(d);
+}
+TCapitalAllowances& Allowances(TTaxDocument& d) {
+  return Allowance(d);
 }
 TBalanceSheet& Sheet(TTaxDocument& d) {
   return Balance(d);
@@ -202,7 +188,7 @@ TfSEExpenses::TfSEExpenses(TTaxDocument& doc, TPageHost& host, QWidget* parent)
     : TfEntryForm(doc, host, parent) {
   setObjectName("TfSEExpenses");
   SelectBusiness(*this, false);
-  Bind(ExpenseTotalBindings, Income);
+  Bind(ExpenseTotalBindings<TBusinessIncome, &TBusinessIncome::ShortAccountsExpenses>, Income);
   AddPart<TFixedGridPartOf<TExpenseTable>>("gridBusinessExpenses", ExpenseColumns(""),
                                            ExpenseRows(), Expenses);
 }
@@ -211,7 +197,7 @@ TfSECapAllow::TfSECapAllow(TTaxDocument& doc, TPageHost& host, QWidget* parent)
     : TfEntryForm(doc, host, parent) {
   setObjectName("TfSECapAllow");
   SelectBusiness(*this, false);
-  Bind(CapAllowBindings, Allowance);
+  Bind(CapitalAllowanceBindings<MotorCars>, Allowances);
 }
 
 void TfSECapAllow::Stored() {

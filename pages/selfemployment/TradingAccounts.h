@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+// clang-format off
 inline constexpr char NoGroup[] = "";
 inline constexpr char LargeTurnover[] =
     "IF YOUR ANNUAL TURNOVER IS \xC2\xA3" "15,000 OR MORE YOU MUST ALSO COMPLETE THIS BOX";
@@ -23,6 +24,8 @@ inline const TBinding<R> VATChoiceBindings[] = {
     {"vrbIncludeVAT", TKind::Option, "include VAT?", "", Group, Includes},
     {"vrbExcludeVAT", TKind::Option, "exclude VAT?", "", Group, Excludes},
 };
+
+// clang-format on
 
 class TfTurnoverPage : public TfEntryForm {
   Q_OBJECT
@@ -44,11 +47,38 @@ private:
   std::function<bool(TTaxDocument&)> Registered;
 };
 
+// clang-format off
+// The total for small accounts above the expense grid.
+template <class R, double R::*Total>
+inline const TBinding<R> ExpenseTotalBindings[] = {
+    {"ovcnTotExpenses", TKind::Money, "If your annual turnover is below \xC2\xA3" "15,000 enter your total expenses here ", "", "", Total},
+    {"lblExpenseLines", TKind::Label, "", "", "", {}, {.Width = 560, .Text = "If your annual turnover is \xC2\xA3" "15,000 or more enter the details in the table below:"}},
+};
+
+// clang-format on
+
 // The sixteen expense categories in stored order, each as its heading and
 // its disallowable part beside its total.
 std::vector<TFixedRowOf<TExpenseTable>> ExpenseRows();
 // The heading column, then the two amounts, which may be negative.
 std::vector<TGridColumn> ExpenseColumns(const char* headingTitle);
+
+// clang-format off
+// Each kind of asset as a row: the allowance claimed beside the balancing
+// charge.
+template <const char* CarsCaption>
+inline const TBinding<TCapitalAllowances> CapitalAllowanceBindings[] = {
+    {"lblCapitalAllowances",  TKind::Label, "", "", "", {}, {.Text = "Capital allowances"}},
+    {"lblBalancingCharges",   TKind::Label, "", "", "", {}, {.SameRow = true, .Text = "Balancing charges"}},
+    {"ovcnCapAllMotorCars",   TKind::Money, CarsCaption, "", "", &TCapitalAllowances::CapAllMotorCars},
+    {"ovcnBalChaMotorCars",   TKind::Money, "", "", "", &TCapitalAllowances::BalChaMotorCars, {.SameRow = true}},
+    {"ovcnCapAllOtherPlant",  TKind::Money, "Other business plant and machinery", "", "", &TCapitalAllowances::CapAllOtherPlant},
+    {"ovcnBalChaOtherPlant",  TKind::Money, "", "", "", &TCapitalAllowances::BalChaOtherPlant, {.SameRow = true}},
+    {"ovcnCapAllAgriculture", TKind::Money, "Agricultural or Industrial Buildings Allowance", "", "", &TCapitalAllowances::CapAllAgriculture},
+    {"ovcnBalChaAgriculture", TKind::Money, "", "", "", &TCapitalAllowances::BalChaAgriculture, {.SameRow = true}},
+    {"ovcnCapAllOther",       TKind::Money, "Other capital allowances claimed", "", "", &TCapitalAllowances::CapAllOther},
+    {"ovcnBalChaOther",       TKind::Money, "", "", "", &TCapitalAllowances::BalChaOther, {.SameRow = true}},
+};
 
 // The thirteen amounts in three groups, a total under each of the first two
 // and the balance at the end of the period under the third.
@@ -72,6 +102,8 @@ inline const TBinding<TBalanceSheet> BalanceSheetBindings[] = {
     {"ovcnDrawings",         TKind::Money, "Drawings", "", CapitalGroup, &TBalanceSheet::Drawings},
     {"lblBalanceAtEndOfPeriod", TKind::Label, "Balance at end of period", "", CapitalGroup, {}, {.Text = "\xC2\xA3" "0.00"}},
 };
+
+// clang-format on
 
 // The totals are worked out from the model after every load and whenever an
 // amount is left, the page stored first.

@@ -3,7 +3,6 @@
 // accounts over the chosen trade, the two property pages, the dates of the
 // trade page, and names typed and saved in the program.
 #include "PageSteps.h"
-#include "app/PageMakers.h"
 #include "pages/minicalc/TfListTotaller.h"
 #include "pages/partnershipreturn/DetailsPages.h"
 #include "pages/partnershipreturn/PropertyPages.h"
@@ -14,9 +13,7 @@
 #include "platform/qt/TDateField.h"
 #include "platform/qt/TNumericField.h"
 #include "platform/qt/TTableGrid.h"
-#include "shell/Screens.h"
 #include "shell/TKelButton.h"
-#include "shell/TPageFactory.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -315,22 +312,11 @@ TEST_F(PartnershipReturn, TwoDigitYearsOnTheTradePageFollowTheProgramsWindow) {
 }
 
 TEST_F(PartnershipReturn, OpeningAnyOfThePagesLeavesACleanDocumentClean) {
-  TPageFactory factory;
-  RegisterPageMakers(factory);
   Partnership(2, 2);
-  Trade(1).IncludesVAT = 1;
-  int opened = 0;
-  for (const TScreen& screen : Screens()) {
-    if (screen.Id < 11800 || screen.Id > 12900 || !factory.HasMaker(screen.Id)) continue;
-    Doc.Modified = false;
-    P().Trades.CurrentIndex = opened % 2;
-    const std::unique_ptr<TfEntryForm> page = factory.Create(screen.Id, Doc, Host, nullptr);
-    page->show();
-    page->LoadPage();
-    EXPECT_FALSE(Doc.Modified) << screen.PageClass;
-    ++opened;
-  }
-  EXPECT_EQ(opened, 9);
+  Trade(0).IncludesVAT = 1;
+  const TOpenedPages pages = OpenEachPage(Doc, Host, 11800, 12900);
+  EXPECT_EQ(pages.Opened, 9);
+  EXPECT_EQ(pages.Marked, std::vector<std::string>{});
 }
 
 // A user names a trade and an asset with the combo box still focused, saves
