@@ -12,7 +12,7 @@ TGridPart::TGridPart(TfEntryForm& page, const char* name, std::vector<TGridColum
   for (int c = 0; c < Rows.ColumnCount(); ++c) width += Rows.Column(c).Width;
   Grid->setFixedWidth(width + Grid->verticalScrollBar()->sizeHint().width());
   Grid->setFixedHeight(Grid->horizontalHeader()->sizeHint().height() +
-                       Grid->verticalHeader()->defaultSectionSize() * 10 + 4);
+                       Grid->verticalHeader()->defaultSectionSize() * ShownRows + 4);
   Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   page.AddWide(Grid);
   page.UseControlsMenu(Grid);
@@ -21,10 +21,10 @@ TGridPart::TGridPart(TfEntryForm& page, const char* name, std::vector<TGridColum
 }
 
 void TGridPart::ShowEveryRow() {
+  const int section = Grid->verticalHeader()->defaultSectionSize();
   Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Grid->setFixedWidth(Grid->maximumWidth() - Grid->verticalScrollBar()->sizeHint().width());
-  Grid->setFixedHeight(Grid->horizontalHeader()->sizeHint().height() +
-                       Grid->verticalHeader()->defaultSectionSize() * Rows.RowCount() + 4);
+  Grid->setFixedHeight(Grid->maximumHeight() + section * (Rows.RowCount() - ShownRows));
 }
 
 bool TGridPart::IsCellKind(TKind kind) {

@@ -30,6 +30,7 @@ public:
   TTableGrid* Grid = nullptr;
 
 protected:
+  static constexpr int ShownRows = 10; // in sight before scrolling
   // Tall enough for every row, with no scroll bar.
   void ShowEveryRow();
   static bool IsCellKind(TKind kind);
