@@ -10,6 +10,9 @@
 #include "pages/otherincome/OtherIncomePages.h"
 #include "pages/otherinformation/OtherInformationPages.h"
 #include "pages/personal/TfPersonalDetails.h"
+#include "pages/partnershipreturn/DetailsPages.h"
+#include "pages/partnershipreturn/PropertyPages.h"
+#include "pages/partnershipreturn/TradingPages.h"
 #include "pages/partnerships/PartnershipPages.h"
 #include "pages/pensions/PensionPages.h"
 #include "pages/personal/TfTaxDetails.h"
@@ -75,6 +78,15 @@ void RegisterPageMakers(TPageFactory& factory) {
       {5200, Make<TfSIDiviUnits>},
       {5300, Make<TfSILifeInsurance>},
       {5400, Make<TfSIInterestAndOther>},
+      {11800, Make<TfPRDetails>},
+      {11900, Make<TfPRCGT>},
+      {12100, Make<TfPRTradeDetails>},
+      {12300, Make<TfPRTurnover>},
+      {12400, Make<TfPRExpenses>},
+      {12500, Make<TfPRCapitalAllowances>},
+      {12600, Make<TfPRBalanceSheet>},
+      {12800, Make<TfPRPropFurnHol>},
+      {12900, Make<TfPRPropOther>},
       {5600, Make<TfFISavings>},
       {5700, Make<TfFIProperty>},
       {5800, Make<TfForeignTrusts>},

@@ -5,8 +5,10 @@
 #pragma once
 
 #include "platform/core/TStringList.h"
+#include "platform/qt/DateText.h"
 #include "platform/qt/NumberRule.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
@@ -17,7 +19,7 @@ enum class TKind {
   Money,        // amount with two decimals
   Integer,      // 32-bit whole number
   SmallInteger,  // 16-bit whole number
-  Date,         // "dd/mm/yyyy", two-digit years from 1910
+  Date,         // "dd/mm/yyyy", two-digit years from the options' epoch (1910)
   Picture,      // text held to the picture in the options
   Flag,         // check box, ticked when the field is 1; stored as 1 or 0
   TinyInteger,  // 8-bit whole number, 0 to 127
@@ -80,6 +82,7 @@ struct TFieldOptions {
   bool SameRow = false;                    // beside the binding before, under its own heading
   const char* Text = nullptr;              // what a label shows first
   int Value = 0;                           // an OptionValue's value
+  std::optional<int> DateEpoch = {};       // of a date: how two-digit years widen; else the form's
 };
 
 template <class R> struct TBinding {

@@ -26,7 +26,7 @@ TGridPart::TGridPart(TfEntryForm& page, const char* name, std::vector<TGridColum
   }
   header->setFixedHeight(headingHeight);
   Grid->setFixedWidth(width + Grid->verticalScrollBar()->sizeHint().width());
-  Grid->setFixedHeight(headingHeight + Grid->verticalHeader()->defaultSectionSize() * 10 + 4);
+  Grid->setFixedHeight(headingHeight + Grid->verticalHeader()->defaultSectionSize() * ShownRows + 4);
   Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   page.AddWide(Grid);
   page.UseControlsMenu(Grid);
@@ -38,6 +38,13 @@ void AddGridCaption(TfEntryForm& page, const char* text) {
   auto* label = new QLabel(QString::fromUtf8(text), &page);
   label->setStyleSheet("font-weight: bold");
   page.AddWide(label);
+}
+
+void TGridPart::ShowEveryRow() {
+  const int section = Grid->verticalHeader()->defaultSectionSize();
+  Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Grid->setFixedWidth(Grid->maximumWidth() - Grid->verticalScrollBar()->sizeHint().width());
+  Grid->setFixedHeight(Grid->maximumHeight() + section * (Rows.RowCount() - ShownRows));
 }
 
 bool TGridPart::IsCellKind(TKind kind) {

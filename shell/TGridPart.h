@@ -34,6 +34,9 @@ public:
   TTableGrid* Grid = nullptr;
 
 protected:
+  static constexpr int ShownRows = 10; // in sight before scrolling
+  // Tall enough for every row, with no scroll bar.
+  void ShowEveryRow();
   static bool IsCellKind(TKind kind);
   static TCellKind CellKind(TKind kind, bool isSigned);
   static TKind KindOf(TCellKind cell);
@@ -145,7 +148,8 @@ template <class T> void TGridPartOf<T>::Store() {
 
 // A grid of fixed rows over one record: a row per line of the record (the
 // expense categories), the locked first column its heading, the other
-// columns the line's fields. Every row is stored; none is added or dropped.
+// columns the line's fields, every row in sight. Every row is stored; none
+// is added or dropped.
 template <class R> struct TFixedRowOf {
   std::string Heading;
   std::vector<TField<R>> Cells; // one per column after the heading
@@ -157,6 +161,7 @@ public:
                    std::vector<TFixedRowOf<R>> rows, TRecordOf<R> record)
       : TGridPart(page, name, Locked(std::move(columns)), int(rows.size())), Name(name),
         Lines(std::move(rows)), Record(record) {
+    ShowEveryRow();
     for (const TBindingInfo& info : Infos())
       if (!KindFitsField(info))
         throw std::logic_error(std::string(name) + ": the column \"" + info.Caption +

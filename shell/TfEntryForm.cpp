@@ -262,7 +262,7 @@ void TfEntryForm::AddControl(const TBindingInfo& info, TTable& table) {
     input = new TNumericField(NumberRuleOf(info, DateEpoch), owner);
     break;
   case TKind::Date: {
-    auto* date = new TDateField(DateEpoch, owner);
+    auto* date = new TDateField(info.Options.DateEpoch.value_or(DateEpoch), owner);
     date->SetCalendarLook(ProgramFont(9), Colour(LabelColour));
     input = date;
     break;

@@ -2,10 +2,7 @@
 
 #include "model/TTaxDocument.h"
 #include "pages/minicalc/TfListTotaller.h"
-#include "platform/core/FixedText.h"
-#include "platform/core/Strings.h"
-#include "platform/qt/TNumericField.h"
-#include "shell/TGridPart.h"
+#include "TradingAccounts.h"
 #include "shell/TItemSelector.h"
 
 namespace {
@@ -81,13 +78,7 @@ const TBinding<TBusinessDetails> DetailsInfo[] = {
 
 const TBinding<TBusinessIncome> TurnoverBindings[] = {
   {"ovcnTurnover",     TKind::Money, "Turnover", "", "", &TBusinessIncome::Turnover},
-  {"vcbVATRegistered", TKind::Flag,  "Click here if this business is registered for VAT", "", "", {}},
-  {"lblVATFigures",    TKind::Label, "", "", "", {}, {.Width = 400, .Text = "Do the figures on this screen and the expenses screen:"}},
-  {"vrbIncludeVAT",    TKind::Option, "include VAT?", "", "", &TBusinessIncome::IncludesVAT},
-  {"vrbExcludeVAT",    TKind::Option, "exclude VAT?", "", "", &TBusinessIncome::ExcludesVAT},
 };
-
-const char* const LargeTurnover = "IF YOUR ANNUAL TURNOVER IS \xC2\xA3" "15,000 OR MORE YOU MUST ALSO COMPLETE THIS BOX";
 
 const TBinding<TBusinessAllowance> GoodsBindings[] = {
   {"ovcnGoodsEtc", TKind::Money, "Goods taken for personal use and other adjustments which increase profits", "", LargeTurnover, &TBusinessAllowance::GoodsForPersonalUse},
@@ -97,24 +88,6 @@ const TBinding<TBusinessIncome> OtherProfitBindings[] = {
 };
 const TBinding<TBusinessAllowance> DeductionBindings[] = {
   {"ovcnDeductions", TKind::Money, "Deductions from net profit (other than expenses)", "", LargeTurnover, &TBusinessAllowance::DeductionsFromNetProfit},
-};
-
-const TBinding<TBusinessIncome> ExpenseTotalBindings[] = {
-  {"ovcnTotExpenses", TKind::Money, "If your annual turnover is below \xC2\xA3" "15,000 enter your total expenses here ", "", "", &TBusinessIncome::ShortAccountsExpenses},
-  {"lblExpenseLines", TKind::Label, "", "", "", {}, {.Width = 560, .Text = "If your annual turnover is \xC2\xA3" "15,000 or more enter the details in the table below:"}},
-};
-
-const TBinding<TBusinessAllowance> CapAllowBindings[] = {
-  {"lblCapitalAllowances",  TKind::Label, "", "", "", {}, {.Text = "Capital allowances"}},
-  {"lblBalancingCharges",   TKind::Label, "", "", "", {}, {.SameRow = true, .Text = "Balancing charges"}},
-  {"ovcnCapAllMotorCars",   TKind::Money, "Motor cars", "", "", &TBusinessAllowance::CapAllMotorCars},
-  {"ovcnBalChaMotorCars",   TKind::Money, "", "", "", &TBusinessAllowance::BalChaMotorCars, {.SameRow = true}},
-  {"ovcnCapAllOtherPlant",  TKind::Money, "Other business plant and machinery", "", "", &TBusinessAllowance::CapAllOtherPlant},
-  {"ovcnBalChaOtherPlant",  TKind::Money, "", "", "", &TBusinessAllowance::BalChaOtherPlant, {.SameRow = true}},
-  {"ovcnCapAllAgriculture", TKind::Money, "Agricultural or Industrial Buildings Allowance", "", "", &TBusinessAllowance::CapAllAgriculture},
-  {"ovcnBalChaAgriculture", TKind::Money, "", "", "", &TBusinessAllowance::BalChaAgriculture, {.SameRow = true}},
-  {"ovcnCapAllOther",       TKind::Money, "Other capital allowances claimed", "", "", &TBusinessAllowance::CapAllOther},
-  {"ovcnBalChaOther",       TKind::Money, "", "", "", &TBusinessAllowance::BalChaOther, {.SameRow = true}},
 };
 
 const TBinding<TBusinessAllowance> AdjustmentBindings[] = {
@@ -151,27 +124,13 @@ const TMiniCalcButton SubcontractorButton[] = {
   {"vrMCSubcontractors", "Click here to total up your C1S25 deductions", "ovcnSubcontractors", "TfMCSESubcontractors"},
 };
 
-const TBinding<TBusinessBalance> BalanceBindings[] = {
-  {"ovcnPlant",            TKind::Money, "Plant, machinery and motor vehicles", "", "ASSETS", &TBusinessBalance::Plant},
-  {"ovcnOtherFixedAssets", TKind::Money, "Other fixed assets (premises, goodwill, investments etc)", "", "ASSETS", &TBusinessBalance::OtherFixedAssets},
-  {"ovcnWorkInProgress",   TKind::Money, "Stock and work in progress", "", "ASSETS", &TBusinessBalance::WorkInProgress},
-  {"ovcnDebtors",          TKind::Money, "Debtors/prepayments/other current assets", "", "ASSETS", &TBusinessBalance::Debtors},
-  {"ovcnBankBalance",      TKind::Money, "Bank/building society balances", "", "ASSETS", &TBusinessBalance::BankBalance},
-  {"ovcnCashInHand",       TKind::Money, "Cash in hand", "", "ASSETS", &TBusinessBalance::CashInHand},
-  {"lblTotalAssets",       TKind::Label, "Total assets", "", "ASSETS", {}, {.Text = "\xC2\xA3" "0.00"}},
-  {"ovcnTradeCreditors",   TKind::Money, "Trade creditors/accruals", "", "LIABILITIES", &TBusinessBalance::TradeCreditors},
-  {"ovcnLoans",            TKind::Money, "Loans and overdrawn bank accounts", "", "LIABILITIES", &TBusinessBalance::Loans},
-  {"ovcnOtherLiabilities", TKind::Money, "Other liabilities", "", "LIABILITIES", &TBusinessBalance::OtherLiabilities},
-  {"lblTotalLiabilities",  TKind::Label, "Total liabilities", "", "LIABILITIES", {}, {.Text = "\xC2\xA3" "0.00"}},
-  {"lblNetBusinessAssets", TKind::Label, "Net business assets", "", "LIABILITIES", {}, {.Text = "\xC2\xA3" "0.00"}},
-  {"ovcnBalanceAtStart",   TKind::Money, "Balance at start of period", "", "CAPITAL ACCOUNT", &TBusinessBalance::BalanceAtStart, {.Rule = &SignedMoneyRule}},
-  {"ovcnNetProfitLoss",    TKind::Money, "Net profit/loss", "", "CAPITAL ACCOUNT", &TBusinessBalance::NetProfitLoss, {.Rule = &SignedMoneyRule}},
-  {"ovcnCapitalIntroduced", TKind::Money, "Capital introduced", "", "CAPITAL ACCOUNT", &TBusinessBalance::CapitalIntroduced},
-  {"ovcnDrawings",         TKind::Money, "Drawings", "", "CAPITAL ACCOUNT", &TBusinessBalance::Drawings},
-  {"lblBalanceAtEndOfPeriod", TKind::Label, "Balance at end of period", "", "CAPITAL ACCOUNT", {}, {.Text = "\xC2\xA3" "0.00"}},
+const TBinding<TBusinessBalance> BalanceInfo[] = {
   {"vrAddInfo",            TKind::AddInfo, "", "Click here to type in any additional information about the balance sheet", "", &TBusinessBalance::AdditionalInformation},
 };
 // clang-format on
+
+constexpr char CapitalAccount[] = "CAPITAL ACCOUNT";
+constexpr char MotorCars[] = "Motor cars";
 
 const TSelectorBar BusinessSelector{"cbBusiness", "Business name",
                                     "Choose the business whose figures this page shows", false};
@@ -192,17 +151,14 @@ void SelectBusiness(TfEntryForm& page, bool marks) {
   page.AddPart<TItemSelectorOf<TBusiness>>(bar, Businesses, BusinessName);
 }
 
-// The rows of the expense grid: the categories in stored order, each shown
-// by its label without the export's padding.
-std::vector<TFixedRowOf<TBusinessIncome>> ExpenseRows() {
-  std::vector<TFixedRowOf<TBusinessIncome>> rows;
-  for (const TExpenseCategory& category : ExpenseCategories) {
-    std::string heading = Trim(category.BusinessLabel);
-    if (!heading.empty() && heading.back() == ':')
-      heading = Trim(heading.substr(0, heading.size() - 1));
-    rows.push_back({heading, {category.Disallowable, category.Total}});
-  }
-  return rows;
+TExpenseTable& Expenses(TTaxDocument& d) {
+  return Income(d);
+}
+TCapitalAllowances& Allowances(TTaxDocument& d) {
+  return Allowance(d);
+}
+TBalanceSheet& Sheet(TTaxDocument& d) {
+  return Balance(d);
 }
 
 } // namespace
@@ -217,42 +173,31 @@ TfSEBusinessDetails::TfSEBusinessDetails(TTaxDocument& doc, TPageHost& host, QWi
 }
 
 TfSETurnover::TfSETurnover(TTaxDocument& doc, TPageHost& host, QWidget* parent)
-    : TfEntryForm(doc, host, parent) {
+    : TfTurnoverPage(doc, host, parent) {
   setObjectName("TfSETurnover");
   SelectBusiness(*this, true);
   Bind(TurnoverBindings, Income);
+  BindVATChoice<TBusinessIncome, &TBusinessIncome::IncludesVAT, &TBusinessIncome::ExcludesVAT,
+                NoGroup>(Income);
   Bind(GoodsBindings, Allowance);
   Bind(OtherProfitBindings, Income);
   Bind(DeductionBindings, Allowance);
-  // Unticking clears both answers, so the next store writes 0 into both.
-  AddDependency("vcbVATRegistered", {"lblVATFigures", "vrbIncludeVAT", "vrbExcludeVAT"}, true);
-}
-
-// The tick is not stored: a business is registered when either answer is.
-void TfSETurnover::Loaded() {
-  const TBusinessIncome& income = Income(Doc);
-  Control("vcbVATRegistered")->SetInteger(income.IncludesVAT == 1 || income.ExcludesVAT == 1);
 }
 
 TfSEExpenses::TfSEExpenses(TTaxDocument& doc, TPageHost& host, QWidget* parent)
     : TfEntryForm(doc, host, parent) {
   setObjectName("TfSEExpenses");
   SelectBusiness(*this, false);
-  Bind(ExpenseTotalBindings, Income);
-  AddPart<TFixedGridPartOf<TBusinessIncome>>(
-      "gridBusinessExpenses",
-      std::vector<TGridColumn>{{"", TCellKind::Text, 280, 255},
-                               {"Disallowable expenses included in 'Total expenses' column",
-                                TCellKind::SignedMoney, 330},
-                               {"Total expenses", TCellKind::SignedMoney, 130}},
-      ExpenseRows(), Income);
+  Bind(ExpenseTotalBindings<TBusinessIncome, &TBusinessIncome::ShortAccountsExpenses>, Income);
+  AddPart<TFixedGridPartOf<TExpenseTable>>("gridBusinessExpenses", ExpenseColumns(""),
+                                           ExpenseRows(), Expenses);
 }
 
 TfSECapAllow::TfSECapAllow(TTaxDocument& doc, TPageHost& host, QWidget* parent)
     : TfEntryForm(doc, host, parent) {
   setObjectName("TfSECapAllow");
   SelectBusiness(*this, false);
-  Bind(CapAllowBindings, Allowance);
+  Bind(CapitalAllowanceBindings<MotorCars>, Allowances);
 }
 
 void TfSECapAllow::Stored() {
@@ -287,33 +232,9 @@ TfSEOtherIncome::TfSEOtherIncome(TTaxDocument& doc, TPageHost& host, QWidget* pa
 }
 
 TfSEBalanceSheet::TfSEBalanceSheet(TTaxDocument& doc, TPageHost& host, QWidget* parent)
-    : TfEntryForm(doc, host, parent) {
+    : TfBalanceSheetPage(doc, host, parent) {
   setObjectName("TfSEBalanceSheet");
   SelectBusiness(*this, false);
-  Bind(BalanceBindings, Balance);
-  for (const auto& b : BalanceBindings)
-    if (b.Kind == TKind::Money)
-      connect(static_cast<TNumericField*>(Control(b.Control)->Input), &QLineEdit::editingFinished,
-              this, [this] {
-                SavePage();
-                ShowTotals();
-              });
-}
-
-void TfSEBalanceSheet::Loaded() {
-  ShowTotals();
-}
-
-// From the model: the page is stored, or has just been loaded, first.
-void TfSEBalanceSheet::ShowTotals() {
-  const TBusinessBalance& b = Balance(Doc);
-  const double assets =
-      b.Plant + b.OtherFixedAssets + b.WorkInProgress + b.Debtors + b.BankBalance + b.CashInHand;
-  const double liabilities = b.TradeCreditors + b.Loans + b.OtherLiabilities;
-  Control("lblTotalAssets")->SetText(FormatPageMoney(assets));
-  Control("lblTotalLiabilities")->SetText(FormatPageMoney(liabilities));
-  Control("lblNetBusinessAssets")->SetText(FormatPageMoney(assets - liabilities));
-  Control("lblBalanceAtEndOfPeriod")
-      ->SetText(
-          FormatPageMoney(b.BalanceAtStart + b.NetProfitLoss + b.CapitalIntroduced - b.Drawings));
+  BindBalanceSheet<CapitalAccount>(Sheet);
+  Bind(BalanceInfo, Balance);
 }

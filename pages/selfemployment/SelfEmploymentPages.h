@@ -2,7 +2,7 @@
 // business chosen in each page's business combo box.
 #pragma once
 
-#include "shell/TfEntryForm.h"
+#include "TradingAccounts.h"
 
 // Screen 3000: businesses added, named, described and deleted.
 class TfSEBusinessDetails : public TfEntryForm {
@@ -12,13 +12,10 @@ public:
 };
 
 // Screen 3200: turnover, the VAT choice and the adjustments above £15,000.
-class TfSETurnover : public TfEntryForm {
+class TfSETurnover : public TfTurnoverPage {
   Q_OBJECT
 public:
   TfSETurnover(TTaxDocument& doc, TPageHost& host, QWidget* parent);
-
-protected:
-  void Loaded() override;
 };
 
 // Screen 3300: the total expenses, or the 16 expense lines.
@@ -60,14 +57,8 @@ public:
 };
 
 // Screen 3900: the balance sheet with its four totals.
-class TfSEBalanceSheet : public TfEntryForm {
+class TfSEBalanceSheet : public TfBalanceSheetPage {
   Q_OBJECT
 public:
   TfSEBalanceSheet(TTaxDocument& doc, TPageHost& host, QWidget* parent);
-
-protected:
-  void Loaded() override;
-
-private:
-  void ShowTotals();
 };

@@ -72,17 +72,17 @@ private:
   std::size_t Pos = 0;
 };
 
-int ExpandYear(int year) {
+std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+}  // namespace
+
+int ExpandTwoDigitYear(int year) {
   const int window = FormatSettings().TwoDigitYearCenturyWindow;
   const int centuryBase = Today().Year - window;
   year += centuryBase / 100 * 100;
   if (window > 0 && year < centuryBase) year += 100;
   return year;
 }
-
-std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
-}  // namespace
 
 bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
@@ -143,7 +143,7 @@ bool TryStrToDate(std::string_view text, TDate& date) {
     break;
   }
   if (day.Digits > 2 || month.Digits > 2) return false;
-  const int fullYear = year.Digits <= 2 ? ExpandYear(year.Value) : year.Value;
+  const int fullYear = year.Digits <= 2 ? ExpandTwoDigitYear(year.Value) : year.Value;
   return TryEncodeDate(fullYear, month.Value, day.Value, date);
 }
 

@@ -25,6 +25,8 @@ TDate TodayDate();  // Today() as a day count
 // have one or two digits; a missing year is this year; a year of one or two
 // digits goes through TwoDigitYearCenturyWindow relative to this year.
 bool TryStrToDate(std::string_view text, TDate& date);
+// The program-wide rule for a year of one or two digits: the window above.
+int ExpandTwoDigitYear(int year);
 TDate StrToDate(std::string_view text);  // TConvertError when it does not convert
 
 // Formats with the process-wide ShortDateFormat: d, dd, M, MM, yy, yyyy and

@@ -49,6 +49,7 @@ std::optional<std::string> AcceptedText(std::string_view shown, int epoch) {
 }  // namespace
 
 int WidenYear(int twoDigitYear, int epoch) {
+  if (epoch == NoFixedEpoch) return ExpandTwoDigitYear(twoDigitYear);
   const int year = epoch / 100 * 100 + twoDigitYear;
   return year < epoch ? year + 100 : year;
 }

@@ -1,14 +1,20 @@
 // What a user does on a page, for the page tests: open it, type over a
-// field, pick a combo box entry.
+// field, pick a combo box entry; and every registered page of a range of
+// screens opened in turn.
 #pragma once
 
 #include "PageHostDouble.h"
+#include "app/PageMakers.h"
+#include "shell/Screens.h"
+#include "shell/TPageFactory.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 template <class TPage> std::unique_ptr<TPage> OpenPage(TTaxDocument& doc, TPageHost& host) {
   auto page = std::make_unique<TPage>(doc, host, nullptr);
@@ -31,4 +37,27 @@ inline void Choose(QWidget& page, const char* combo, int index) {
   auto* box = page.findChild<QComboBox*>(combo);
   box->setCurrentIndex(index);
   emit box->activated(index);
+}
+
+struct TOpenedPages {
+  int Opened = 0;
+  std::vector<std::string> Marked;  // the page classes that left the document modified
+};
+
+// Opens, each on a clean document, the page of every screen from first to
+// last that the program registers.
+inline TOpenedPages OpenEachPage(TTaxDocument& doc, TPageHost& host, int first, int last) {
+  TPageFactory factory;
+  RegisterPageMakers(factory);
+  TOpenedPages result;
+  for (const TScreen& screen : Screens()) {
+    if (screen.Id < first || screen.Id > last || !factory.HasMaker(screen.Id)) continue;
+    doc.Modified = false;
+    const std::unique_ptr<TfEntryForm> page = factory.Create(screen.Id, doc, host, nullptr);
+    page->show();
+    page->LoadPage();
+    if (doc.Modified) result.Marked.push_back(screen.PageClass);
+    ++result.Opened;
+  }
+  return result;
 }

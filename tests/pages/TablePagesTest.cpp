@@ -288,22 +288,12 @@ TEST_F(TablePages, CalculatorTotalsComeBackOnlyOnOK) {
 }
 
 TEST_F(TablePages, OpeningAnyOfThePagesLeavesACleanDocumentClean) {
-  TPageFactory factory;
-  RegisterPageMakers(factory);
   Business(0).Details.Name = "A";
   Business(0).Income.ExcludesVAT = 1;
   Doc.Income.Partnerships.Add();
-  int opened = 0;
-  for (const TScreen& screen : Screens()) {
-    if (screen.Id < 3000 || screen.Id > 5400 || !factory.HasMaker(screen.Id)) continue;
-    Doc.Modified = false;
-    const std::unique_ptr<TfEntryForm> page = factory.Create(screen.Id, Doc, Host, nullptr);
-    page->show();
-    page->LoadPage();
-    EXPECT_FALSE(Doc.Modified) << screen.PageClass;
-    ++opened;
-  }
-  EXPECT_EQ(opened, 19);
+  const TOpenedPages pages = OpenEachPage(Doc, Host, 3000, 5400);
+  EXPECT_EQ(pages.Opened, 19);
+  EXPECT_EQ(pages.Marked, std::vector<std::string>{});
 }
 
 // A user names a business with the combo box still focused, fills in the
