@@ -3,8 +3,10 @@
 #include "MiniCalcReport.h"
 #include "Style.h"
 #include "THelpViewer.h"
+#include "TKelButton.h"
 #include "TPrompts.h"
 #include "TfEntryForm.h"
+#include "TfrmImageStore.h"
 #include "TfrmViewMinicalcReport.h"
 #include "platform/qt/TDateField.h"
 #include "platform/qt/TTableGrid.h"
@@ -106,4 +108,14 @@ void TfMiniCalcBase::ShowReport() {
   TfrmViewMinicalcReport viewer(Host, this);
   viewer.SetReport(ReportTitle, ReportLines);
   Host.Prompts().Exec(viewer);
+}
+
+void TfMiniCalcBase::AddDialogButtons(std::function<void()> print) {
+  const TfrmImageStore& images = TfrmImageStore::Instance();
+  if (print) {
+    vbPrint = AddBarButton("vbPrint", images.imgMCPrintButton);
+    connect(vbPrint, &TKelButton::clicked, this, std::move(print));
+  }
+  vbOK = AddButton("vbOK", images.imgOKButton, Accepted);
+  vbCancel = AddButton("vbCancel", images.imgCancelButton, Rejected);
 }

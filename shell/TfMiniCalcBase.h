@@ -8,6 +8,7 @@
 #include "TKelDialog.h"
 #include "platform/core/TStringList.h"
 
+#include <functional>
 #include <string>
 
 class QLineEdit;
@@ -42,6 +43,9 @@ public:
   std::string ReportTitle;
   int KeyColumn = 0;
   QMenu* ContextMenu = nullptr;
+  TKelButton* vbPrint = nullptr;  // only on a calculator that prints
+  TKelButton* vbOK = nullptr;
+  TKelButton* vbCancel = nullptr;
 
 signals:
   // Every edit the user makes; the opening page marks its document modified.
@@ -55,6 +59,8 @@ protected:
   void WatchField(QLineEdit& field);
   // The shared table look: bold Verdana headings on lavender.
   static void StyleGrid(TTableGrid& grid);
+  // OK and Cancel; with a print handler, the Print button on the bar too.
+  void AddDialogButtons(std::function<void()> print = {});
   // The dialog ends with OK only when this agrees; the dialog's results are
   // written here.
   virtual bool Accept() { return true; }

@@ -6,7 +6,6 @@
 #include "model/TTaxDocument.h"
 #include "shell/TKelButton.h"
 #include "shell/TMiniCalcForm.h"
-#include "shell/TfrmImageStore.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -86,9 +85,7 @@ TfTaxCreditDialog::TfTaxCreditDialog(TfEntryForm& page, const QString& title,
   auto* layout = new QVBoxLayout(Body());
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(Form);
-  const TfrmImageStore& images = TfrmImageStore::Instance();
-  vbOK = AddButton("vbOK", images.imgOKButton, Accepted);
-  vbCancel = AddButton("vbCancel", images.imgCancelButton, Rejected);
+  AddDialogButtons();
 }
 
 void TfTaxCreditDialog::LoadForm() {

@@ -7,7 +7,6 @@
 
 #include <string_view>
 
-class TKelButton;
 class TMiniCalcForm;
 
 // The engine's eligibility questions for the page's document, each writing
@@ -28,8 +27,6 @@ public:
   TfTaxCreditDialog(TfEntryForm& page, const QString& title, TEligibility questions);
 
   TMiniCalcForm* Form = nullptr;
-  TKelButton* vbOK = nullptr;
-  TKelButton* vbCancel = nullptr;
 
 protected:
   // Once the form's tables are bound: the fields filled, the dialog sized.

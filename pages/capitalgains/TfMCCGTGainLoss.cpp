@@ -14,7 +14,6 @@
 #include "shell/TKelButton.h"
 #include "shell/TPrompts.h"
 #include "shell/TfEntryForm.h"
-#include "shell/TfrmImageStore.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -92,11 +91,7 @@ TfMCCGTGainLoss::TfMCCGTGainLoss(TfEntryForm& page, const TRpiTable& rpi, TDate 
   layout->setColumnStretch(1, 1);
   layout->setRowStretch(3, 1);
 
-  const TfrmImageStore& images = TfrmImageStore::Instance();
-  vbPrint = AddBarButton("vbPrint", images.imgMCPrintButton);
-  connect(vbPrint, &TKelButton::clicked, this, &TfMCCGTGainLoss::vbPrintClick);
-  vbOK = AddButton("vbOK", images.imgOKButton, Accepted);
-  vbCancel = AddButton("vbCancel", images.imgCancelButton, Rejected);
+  AddDialogButtons([this] { vbPrintClick(); });
   connect(cbDescription, &QComboBox::activated, this, &TfMCCGTGainLoss::cbDescriptionChange);
   LoadAsset();
 }

@@ -12,7 +12,6 @@
 
 class QComboBox;
 class TCGTAsset;
-class TKelButton;
 class TNumericField;
 class TTableGrid;
 
@@ -35,9 +34,6 @@ public:
   TNumericField* ovcnInitialValue = nullptr;
   TGridRows Rows;  // the expense rows: a date text, or none, and an amount
   TTableGrid* Grid = nullptr;
-  TKelButton* vbPrint = nullptr;
-  TKelButton* vbOK = nullptr;
-  TKelButton* vbCancel = nullptr;
 
 protected:
   bool Accept() override;

@@ -4,7 +4,6 @@
 #include "shell/TKelButton.h"
 #include "shell/TKelPanel.h"
 #include "shell/TfEntryForm.h"
-#include "shell/TfrmImageStore.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/TTableGrid.h"
 
@@ -35,11 +34,7 @@ TfListTotaller::TfListTotaller(TfEntryForm& page, const TTotaller& totaller)
   layout->setContentsMargins(8, 8, 8, 8);
   layout->addWidget(Grid);
 
-  const TfrmImageStore& images = TfrmImageStore::Instance();
-  vbPrint = AddBarButton("vbPrint", images.imgMCPrintButton);
-  connect(vbPrint, &TKelButton::clicked, this, &TfListTotaller::vbPrintClick);
-  vbOK = AddButton("vbOK", images.imgOKButton, Accepted);
-  vbCancel = AddButton("vbCancel", images.imgCancelButton, Rejected);
+  AddDialogButtons([this] { vbPrintClick(); });
 }
 
 void TfListTotaller::vbPrintClick() {

@@ -12,7 +12,6 @@
 #include <vector>
 
 class TTableGrid;
-class TKelButton;
 
 // A column's total and the page field it goes to.
 struct TTotal {
@@ -46,9 +45,6 @@ public:
   // Zero until OK sums the rebuilt list.
   std::vector<double> Totals;
   TTableGrid* Grid = nullptr;
-  TKelButton* vbPrint = nullptr;
-  TKelButton* vbOK = nullptr;
-  TKelButton* vbCancel = nullptr;
 
 protected:
   bool Accept() override;

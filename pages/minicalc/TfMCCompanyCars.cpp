@@ -17,7 +17,6 @@
 #include "shell/TKelPanel.h"
 #include "shell/TPrompts.h"
 #include "shell/TfEntryForm.h"
-#include "shell/TfrmImageStore.h"
 #include "shell/TfrmViewMinicalcReport.h"
 
 #include <QCheckBox>
@@ -111,11 +110,7 @@ TfMCCompanyCars::TfMCCompanyCars(TfEntryForm& page, const TCarCalculator& config
   AddControls();
   column->addStretch();
 
-  const TfrmImageStore& images = TfrmImageStore::Instance();
-  vbPrint = AddBarButton("vbPrint", images.imgMCPrintButton);
-  connect(vbPrint, &TKelButton::clicked, this, &TfMCCompanyCars::vbPrintClick);
-  vbOK = AddButton("vbOK", images.imgOKButton, Accepted);
-  vbCancel = AddButton("vbCancel", images.imgCancelButton, Rejected);
+  AddDialogButtons([this] { vbPrintClick(); });
   LoadItem();
 }
 

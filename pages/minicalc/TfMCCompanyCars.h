@@ -14,7 +14,6 @@
 #include <vector>
 
 class TBoundControl;
-class TKelButton;
 class TVaria;
 
 struct TCarCalculator {
@@ -49,9 +48,6 @@ public:
   double TotalCarBenefit = 0;
   double TotalFuelBenefit = 0;
   std::unique_ptr<TListPart> Registration;
-  TKelButton* vbPrint = nullptr;
-  TKelButton* vbOK = nullptr;
-  TKelButton* vbCancel = nullptr;
 
 protected:
   bool Accept() override;

@@ -7,7 +7,6 @@
 #include "shell/Style.h"
 #include "shell/TKelButton.h"
 #include "shell/TfEntryForm.h"
-#include "shell/TfrmImageStore.h"
 
 #include <QAbstractButton>
 #include <QFileInfo>
@@ -98,9 +97,7 @@ TfResidenceWizard::TfResidenceWizard(TfEntryForm& page, const TResidenceWizard& 
   connect(View, &THtmlView::LinkClicked, this, &TfResidenceWizard::LinkClick);
   View->LoadFile(PathToQt(HtmlFolder + wizard.StartPage));
 
-  const TfrmImageStore& images = TfrmImageStore::Instance();
-  vbOK = AddButton("vbOK", images.imgOKButton, Accepted);
-  vbCancel = AddButton("vbCancel", images.imgCancelButton, Rejected);
+  AddDialogButtons();
 }
 
 // The view reports the link as a URL: a backslash in it comes percent-encoded.

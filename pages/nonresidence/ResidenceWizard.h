@@ -10,7 +10,6 @@
 #include <string_view>
 
 class THtmlView;
-class TKelButton;
 
 struct TResidenceWizard {
   const char* ClassName;
@@ -52,8 +51,6 @@ public:
   const TResidenceWizard& Config;
   int Result = 0; // of the last answer; 0 until one is given
   THtmlView* View = nullptr;
-  TKelButton* vbOK = nullptr;
-  TKelButton* vbCancel = nullptr;
 
 protected:
   void done(int result) override;
