@@ -20,6 +20,7 @@
 #include "pages/reliefs/ReliefPages.h"
 #include "pages/savings/SavingsPages.h"
 #include "pages/selfemployment/SelfEmploymentPages.h"
+#include "results/review/ReviewMessages.h"
 #include "shell/TPageFactory.h"
 
 namespace {
@@ -114,4 +115,5 @@ void RegisterPageMakers(TPageFactory& factory) {
       {8800, Make<TfTaxRefund>},
   };
   for (const TPageMaker& page : makers) factory.SetMaker(page.ScreenId, page.Maker);
+  InstallReviewCollectors(factory);
 }
