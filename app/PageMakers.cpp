@@ -19,7 +19,9 @@
 #include "pages/property/PropertyPages.h"
 #include "pages/reliefs/ReliefPages.h"
 #include "pages/savings/SavingsPages.h"
+#include "pages/sections/TfSectionHeader.h"
 #include "pages/selfemployment/SelfEmploymentPages.h"
+#include "results/review/ReviewMessages.h"
 #include "shell/TPageFactory.h"
 
 namespace {
@@ -114,4 +116,6 @@ void RegisterPageMakers(TPageFactory& factory) {
       {8800, Make<TfTaxRefund>},
   };
   for (const TPageMaker& page : makers) factory.SetMaker(page.ScreenId, page.Maker);
+  RegisterSectionHeaders(factory);
+  InstallReviewCollectors(factory);
 }

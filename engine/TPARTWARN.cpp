@@ -14,6 +14,17 @@ constexpr double FifteenMillion = 15'000'000;
 
 }  // namespace
 
+const std::array<TPartnershipWarning, 8> PartnershipWarnings = {{
+    {"WARN_PART_OVER15K", &TPARTWARN::WARN_PART_OVER15K},
+    {"WARN_PART_BELOW15K", &TPARTWARN::WARN_PART_BELOW15K},
+    {"WARN_PART_EXPENSES", &TPARTWARN::WARN_PART_EXPENSES},
+    {"WARN_PART_RENTEXPENSES", &TPARTWARN::WARN_PART_RENTEXPENSES},
+    {"WARN_PART_WEAR_AND_TEAR", &TPARTWARN::WARN_PART_WEAR_AND_TEAR},
+    {"WARN_PART_SHARES", &TPARTWARN::WARN_PART_SHARES},
+    {"WARN_PART_CT", &TPARTWARN::WARN_PART_CT},
+    {"WARN_PART_15MILLION", &TPARTWARN::WARN_PART_15MILLION},
+}};
+
 bool TPARTWARN::Raise(bool condition) {
   if (condition) WarningRaised = true;
   return condition;

@@ -4,6 +4,8 @@
 
 #include "engine/TTaxBase.h"
 
+#include <array>
+
 class TTrade;
 
 class TPARTWARN : public TTaxBase {
@@ -36,3 +38,11 @@ private:
   template <class F> bool AnyTrade(F&& condition);
   double ItemisedExpenses(const TTrade& trade);
 };
+
+struct TPartnershipWarning {
+  const char* Code;  // the name of the review message
+  bool (TPARTWARN::*Ask)();
+};
+
+// In the order the review asks them.
+extern const std::array<TPartnershipWarning, 8> PartnershipWarnings;

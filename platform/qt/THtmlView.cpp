@@ -52,6 +52,7 @@ bool THtmlView::PrintTo(TPrintSession& session, const QString& title,
   copy->setPageSize(body.size());
   QPainter& painter = session.Painter();
   const int pages = copy->pageCount();
+  if (frame.PagesLaidOut) frame.PagesLaidOut(pages);
   for (int i = 0; i < pages; ++i) {
     if (i > 0) session.NewPage();
     painter.save();

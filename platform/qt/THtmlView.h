@@ -16,6 +16,8 @@ class TPrintSession;
 struct TPrintFrame {
   QMarginsF Margins;
   std::function<void(QPainter& painter, const QRectF& area, int page)> DrawPage;
+  // Told the number of pages once they are laid out, before the first prints.
+  std::function<void(int pages)> PagesLaidOut;
 };
 
 class THtmlView : public QTextBrowser {

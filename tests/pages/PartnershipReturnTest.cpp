@@ -315,7 +315,7 @@ TEST_F(PartnershipReturn, OpeningAnyOfThePagesLeavesACleanDocumentClean) {
   Partnership(2, 2);
   Trade(0).IncludesVAT = 1;
   const TOpenedPages pages = OpenEachPage(Doc, Host, 11800, 12900);
-  EXPECT_EQ(pages.Opened, 9);
+  EXPECT_EQ(pages.Opened, 12);  // three of them section headers
   EXPECT_EQ(pages.Marked, std::vector<std::string>{});
 }
 

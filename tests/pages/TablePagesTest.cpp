@@ -292,7 +292,7 @@ TEST_F(TablePages, OpeningAnyOfThePagesLeavesACleanDocumentClean) {
   Business(0).Income.ExcludesVAT = 1;
   Doc.Income.Partnerships.Add();
   const TOpenedPages pages = OpenEachPage(Doc, Host, 3000, 5400);
-  EXPECT_EQ(pages.Opened, 19);
+  EXPECT_EQ(pages.Opened, 25);  // six of them section headers
   EXPECT_EQ(pages.Marked, std::vector<std::string>{});
 }
 

@@ -1,0 +1,156 @@
+#include "ReviewMessages.h"
+
+#include "engine/DivideByConstant.h"
+#include "engine/TFiscora.h"
+#include "engine/TPARTVALID.h"
+#include "engine/TPARTWARN.h"
+#include "engine/TSurpOpt.h"
+#include "engine/TVALID.h"
+#include "engine/TWARN.h"
+#include "model/Globals.h"
+#include "model/Utils.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/FixedText.h"
+#include "platform/core/TInOutError.h"
+#include "shell/TMDIChild.h"
+#include "shell/TPageFactory.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+// The transfer warnings show one amount each; the others none.
+struct TAmountWarning {
+  const char* Code;
+  // From the engine, or the amount the predicate itself worked out.
+  double (*Amount)(TFiscora& engine, double asked);
+};
+
+double Asked(TFiscora&, double asked) {
+  return asked;
+}
+double AskedMCAAllowance(TFiscora& engine, double asked) {
+  return DivideByConstant(asked, engine.Varia().C7);
+}
+double SurplusBlind(TFiscora& engine, double) {
+  return engine.SurpOpt().SurplusBlindAllowance();
+}
+double SurplusMCAAllowance(TFiscora& engine, double) {
+  return DivideByConstant(engine.SurpOpt().SurplusMCARelief(), engine.Varia().C7);
+}
+
+const std::array<TAmountWarning, 5> AmountWarnings = {{
+    {"WARN_TRANS_BLIND_TO", Asked},
+    {"WARN_TRANS_MCA_TO", AskedMCAAllowance},
+    {"WARN_TRANS_BLIND_FROM2", SurplusBlind},
+    {"WARN_TRANS_BLIND_FROM1", SurplusMCAAllowance},
+    {"WARN_TRANS_MCA_FROM", SurplusMCAAllowance},
+}};
+
+const TAmountWarning* FindAmountWarning(std::string_view code) {
+  for (const TAmountWarning& warning : AmountWarnings)
+    if (code == warning.Code) return &warning;
+  return nullptr;
+}
+
+// Empty with the line naming the code when the file cannot be read.
+TStringList ReadMessage(std::string_view code, TStringList& list) {
+  TStringList lines;
+  try {
+    lines.SetText(ReadFileBytes(ProgramFolder + "Messages/" + std::string(code) + ".msg"));
+  } catch (const TInOutError&) {
+    list.Add("The text of review message " + std::string(code) + " is missing.");
+  }
+  return lines;
+}
+
+void Append(TStringList& list, const TStringList& lines) {
+  for (const std::string& line : lines) list.Add(line);
+}
+
+std::string Placeholder(int position) {
+  std::string digits = std::to_string(position);
+  if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
+  return "xvar" + digits;
+}
+
+// The window's documents, with figures read afresh: the document may have
+// changed since they were last read.
+void Attach(TMDIChild& window, TFiscora& engine) {
+  engine.SetDocuments(window.Doc.get(), window.FindSpouseDocument());
+  engine.Reset();
+}
+
+void AddWarnings(TStringList& list, TFiscora& engine) {
+  for (const TWarningPredicate& predicate : WarningPredicates) {
+    double asked = 0;
+    if (!predicate.Ask(engine.WARN(), asked)) continue;
+    if (const TAmountWarning* warning = FindAmountWarning(predicate.Code))
+      AddMessageWithValues(list, predicate.Code, {warning->Amount(engine, asked)});
+    else
+      AddMessage(list, predicate.Code);
+  }
+}
+
+}  // namespace
+
+void AddMessage(TStringList& list, std::string_view code) {
+  Append(list, ReadMessage(code, list));
+}
+
+void AddMessageWithValues(TStringList& list, std::string_view code,
+                          std::initializer_list<double> values) {
+  TStringList lines = ReadMessage(code, list);
+  int position = 0;
+  for (double value : values) {
+    const std::string placeholder = Placeholder(position++);
+    const std::string amount = FormatMoney(value);
+    for (int i = 0; i < lines.Count(); ++i)
+      lines[i] = ReplaceAllNoCase(placeholder, lines[i], amount);
+  }
+  Append(list, lines);
+}
+
+void AddPartnershipMessage(TMDIChild& window, std::string_view code) {
+  AddMessage(window.PartnershipReviewMessages, code);
+}
+
+bool CollectMessages(TMDIChild& window, TFiscora& engine) {
+  TStringList& list = window.ReviewMessages;
+  list.Clear();
+  Attach(window, engine);
+  TVALID& valid = engine.VALID();
+  valid.AnyError = false;
+  for (const TValidationPredicate& predicate : ValidationPredicates)
+    if ((valid.*predicate.Ask)()) AddMessage(list, predicate.Code);
+  if (valid.AnyError) return true;
+  // Only now: a flag left by another document's run must not decide here.
+  TWARN& warn = engine.WARN();
+  warn.AnyWarning = false;
+  AddWarnings(list, engine);
+  AddMessage(list, "VAL_NO_MESSAGES");
+  if (!warn.AnyWarning) AddMessage(list, "WARN_NO_MESSAGES");
+  return false;
+}
+
+void CollectPartnershipMessages(TMDIChild& window, TFiscora& engine) {
+  window.PartnershipReviewMessages.Clear();
+  Attach(window, engine);
+  engine.PARTVALID().ErrorRaised = false;
+  TPARTWARN& warn = engine.PARTWARN();
+  warn.WarningRaised = false;
+  for (const TPartnershipWarning& predicate : PartnershipWarnings)
+    if ((warn.*predicate.Ask)()) AddPartnershipMessage(window, predicate.Code);
+  AddPartnershipMessage(window, "VAL_NO_MESSAGES");
+  if (!warn.WarningRaised) AddPartnershipMessage(window, "WARN_NO_MESSAGES");
+}
+
+void InstallReviewCollectors(TPageFactory& factory) {
+  factory.CollectMessages = [](TMDIChild& window) {
+    return CalcEngine && CollectMessages(window, *CalcEngine);
+  };
+  factory.CollectPartnershipMessages = [](TMDIChild& window) {
+    if (CalcEngine) CollectPartnershipMessages(window, *CalcEngine);
+  };
+}

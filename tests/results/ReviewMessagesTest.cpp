@@ -1,0 +1,157 @@
+#include "ShellTest.h"
+
+#include "engine/TPARTWARN.h"
+#include "engine/TVALID.h"
+#include "engine/TWARN.h"
+#include "model/Globals.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/TIniFile.h"
+#include "results/review/ReviewMessages.h"
+#include "shell/EngineLink.h"
+#include "shell/Screens.h"
+#include "SourcePaths.h"
+
+#include <filesystem>
+
+namespace {
+
+std::string MessageText(const std::string& folder, const std::string& code) {
+  return ReadFileBytes(folder + "Messages/" + code + ".msg");
+}
+
+TStringList Lines(const std::string& text) {
+  TStringList list;
+  list.SetText(text);
+  return list;
+}
+
+TStringList ShippedLines(std::initializer_list<const char*> codes) {
+  TStringList list;
+  for (const char* code : codes)
+    for (const std::string& line : Lines(MessageText(SourcePath("data/"), code))) list.Add(line);
+  return list;
+}
+
+// A window over a new document, the program's engine on the shipped
+// constants and the review installed.
+class Review : public ShellTest {
+protected:
+  void SetUp() override {
+    CreateCalcEngine(TIniFile{SourcePath("data/FR2001.INI")});
+    NewMainForm().FileNew();
+    InstallReviewCollectors(Main->PageFactory);
+    Child = Main->ActiveDocumentWindow();
+    ASSERT_NE(Child, nullptr);
+  }
+  void TearDown() override {
+    CloseMainForm();
+    DestroyCalcEngine();
+  }
+  // Single, of working age: nothing to check, nothing to warn of.
+  void Clean() { Child->Doc->PersonalDetails.DateOfBirth = "14/03/1968"; }
+
+  TMDIChild* Child = nullptr;
+};
+
+// Swaps in a program folder of the test's own for as long as it lives.
+class TProgramFolder {
+public:
+  explicit TProgramFolder(const std::string& folder) : Saved(ProgramFolder) {
+    std::filesystem::create_directories(folder + "Messages");
+    ProgramFolder = folder;
+  }
+  ~TProgramFolder() { ProgramFolder = Saved; }
+  void Write(const std::string& code, const std::string& text) const {
+    WriteFileAtomically(ProgramFolder + "Messages/" + code + ".msg", text);
+  }
+
+private:
+  std::string Saved;
+};
+
+}  // namespace
+
+TEST_F(Review, ABlankDateOfBirthListsOnlyItsErrorAndClosesTheSummary) {
+  Child->SelectScreen(9100);
+  EXPECT_EQ(Child->ScreenId, MessagesScreenId);
+  EXPECT_EQ(Child->ReviewMessages, ShippedLines({"VAL_USER_DOB"}));
+}
+
+TEST_F(Review, ACleanDocumentSaysSoTwiceAndOpensTheSummary) {
+  Clean();
+  Child->SelectScreen(9100);
+  EXPECT_EQ(Child->ScreenId, 9100);
+  EXPECT_EQ(Child->ReviewMessages, ShippedLines({"VAL_NO_MESSAGES", "WARN_NO_MESSAGES"}));
+}
+
+TEST_F(Review, WarningsFollowInTheirOrderWithoutTheNoWarningsLine) {
+  Clean();
+  Child->Doc->OtherInformation.OtherMatters.CollectThroughCode = 1;  // 31
+  Child->Doc->Income.Savings.SavingsBonds.OrdinaryAccount = 50;     // 22
+  EXPECT_FALSE(Child->CollectMessages());
+  EXPECT_EQ(Child->ReviewMessages,
+            ShippedLines({"WARN_NAT_SAVINGS", "WARN_PAYE", "VAL_NO_MESSAGES"}));
+}
+
+// A warning run for another document leaves nothing behind: after an error
+// the list holds the error alone.
+TEST_F(Review, AnErrorAfterACleanRunListsTheErrorAlone) {
+  Clean();
+  Child->CollectMessages();
+  Child->Doc->PersonalDetails.DateOfBirth = "";
+  EXPECT_TRUE(Child->CollectMessages());
+  EXPECT_EQ(Child->ReviewMessages, ShippedLines({"VAL_USER_DOB"}));
+}
+
+TEST_F(Review, ThePartnershipListAlwaysSaysThereAreNoErrors) {
+  Child->CollectPartnershipMessages();
+  EXPECT_EQ(Child->PartnershipReviewMessages,
+            ShippedLines({"VAL_NO_MESSAGES", "WARN_NO_MESSAGES"}));
+
+  Child->Doc->Partnership.IncludedCompany = 1;
+  Child->SelectScreen(PartnershipMessagesScreenId);
+  EXPECT_EQ(Child->PartnershipReviewMessages,
+            ShippedLines({"WARN_PART_CT", "WARN_PART_15MILLION", "VAL_NO_MESSAGES"}));
+}
+
+TEST_F(Review, AMissingMessageFileIsNamedAndTheRestStillShows) {
+  TProgramFolder folder(TempPath("program/"));
+  folder.Write("WARN_NO_MESSAGES", "No warnings.\r\n");
+  Clean();
+  EXPECT_FALSE(Child->CollectMessages());
+  EXPECT_EQ(Child->ReviewMessages,
+            (TStringList{"The text of review message VAL_NO_MESSAGES is missing.", "No warnings."}));
+}
+
+TEST_F(Review, AmountsReplaceTheirPlaceholdersInAnyCase) {
+  TProgramFolder folder(TempPath("program/"));
+  folder.Write("MOVE", "Move xVAR00 now (XVar00)\r\nthen xvar01.\r\n");
+  const struct {
+    double Amount;
+    const char* Line;
+  } cases[] = {
+      {1970, "Move \xA3" "1,970.00 now (\xA3" "1,970.00)"},
+      {-12.5, "Move \xA3(12.50) now (\xA3(12.50))"},
+      {0, "Move   now ( )"},
+  };
+  for (const auto& c : cases) {
+    TStringList list;
+    AddMessageWithValues(list, "MOVE", {c.Amount});
+    EXPECT_EQ(list, (TStringList{c.Line, "then xvar01."})) << c.Amount;
+  }
+}
+
+TEST(ReviewMessageFiles, EveryCodeHasItsFileAndTheTransfersTheirAmount) {
+  std::vector<std::string> codes = {"VAL_NO_MESSAGES", "WARN_NO_MESSAGES"};
+  for (const auto& p : ValidationPredicates) codes.push_back(p.Code);
+  for (const auto& p : WarningPredicates) codes.push_back(p.Code);
+  for (const auto& p : PartnershipWarnings) codes.push_back(p.Code);
+  for (const std::string& code : codes) {
+    const std::string path = SourcePath("data/Messages/" + code + ".msg");
+    ASSERT_TRUE(std::filesystem::is_regular_file(path)) << code;
+    EXPECT_FALSE(ReadFileBytes(path).empty()) << code;
+  }
+  for (const char* code : {"WARN_TRANS_BLIND_TO", "WARN_TRANS_MCA_TO", "WARN_TRANS_BLIND_FROM2",
+                           "WARN_TRANS_BLIND_FROM1", "WARN_TRANS_MCA_FROM"})
+    EXPECT_NE(MessageText(SourcePath("data/"), code).find("xvar00"), std::string::npos) << code;
+}
