@@ -3,7 +3,6 @@
 // additional-information text, the totallers hand their totals back only on
 // OK, and none of the pages marks a clean document.
 #include "PageSteps.h"
-#include "pages/minicalc/TfListTotaller.h"
 #include "pages/partnershipreturn/ForeignPages.h"
 #include "pages/partnershipreturn/SavingsPages.h"
 #include "platform/qt/TNumericField.h"
@@ -24,15 +23,6 @@ protected:
   }
   static double Shown(QWidget& page, const char* field) {
     return page.findChild<TNumericField*>(field)->Value();
-  }
-  // Runs the totaller behind the button, closing it with OK or Cancel.
-  void RunTotaller(QWidget& page, const char* button, bool ok) {
-    Host.Scripted.OnExec = [ok](QDialog& dialog) {
-      auto& totaller = dynamic_cast<TfListTotaller&>(dialog);
-      (ok ? totaller.vbOK : totaller.vbCancel)->click();
-      return totaller.result();
-    };
-    page.findChild<TKelButton*>(button)->click();
   }
 };
 
@@ -108,9 +98,9 @@ TEST_F(PartnershipForeignSavings, OtherInvestmentIncomeFillsItsThreeFieldsOnlyOn
                                 "ovcnOtherInvestmentIncometaxDeducted",
                                 "ovcnOtherInvestmentIncomeGross"};
   for (const char* field : fields) Type(*page, field, "1");
-  RunTotaller(*page, "vrMCOtherInvestmentIncomeNet", false);
+  RunListTotaller(Host, *page, "vrMCOtherInvestmentIncomeNet", false);
   for (const char* field : fields) EXPECT_EQ(Shown(*page, field), 1) << field;
-  RunTotaller(*page, "vrMCOtherInvestmentIncomeNet", true);
+  RunListTotaller(Host, *page, "vrMCOtherInvestmentIncomeNet", true);
   const double totals[] = {80, 20, 100};
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Shown(*page, fields[i]), totals[i]) << fields[i];
   page->SavePage();

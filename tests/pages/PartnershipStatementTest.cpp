@@ -3,6 +3,7 @@
 // the trade shown, statement lists from a file repaired before they are
 // shown, and the partner selector of the other income page.
 #include "PageSteps.h"
+#include "StatementSteps.h"
 #include "pages/partnershipreturn/StatementPages.h"
 #include "pages/partnershipreturn/TradingPages.h"
 #include "platform/qt/TNumericField.h"
@@ -36,12 +37,6 @@ protected:
     }
     P().Partners.CurrentIndex = 0;
   }
-  static std::vector<std::string> Items(const TPartner& partner) {
-    std::vector<std::string> items;
-    for (const auto& item : partner.StatementItems)
-      items.push_back(item->TradeIndex + ":" + std::to_string(int(item->Profit)));
-    return items;
-  }
   static double Shown(QWidget& page, const char* field) {
     return page.findChild<TNumericField*>(field)->Value();
   }
@@ -56,8 +51,8 @@ TEST_F(PartnershipStatement, AnAddedPartnerHoldsOneItemPerTrade) {
   page->findChild<TKelButton*>("vrAddEmployer")->click();
   ASSERT_EQ(P().Partners.Count(), 2);
   EXPECT_EQ(P().Partners.CurrentIndex, 1);
-  EXPECT_EQ(Items(P().Partners[1]), (std::vector<std::string>{"0:0", "1:0"}));
-  EXPECT_EQ(Items(P().Partners[0]), (std::vector<std::string>{"0:0", "1:1"}));
+  EXPECT_EQ(StatementNames(P().Partners[1]), (std::vector<std::string>{"0:0", "1:0"}));
+  EXPECT_EQ(StatementNames(P().Partners[0]), (std::vector<std::string>{"0:0", "1:1"}));
 }
 
 TEST_F(PartnershipStatement, DeletingTheOnlyPartnerLeavesABlankPartnerWithAnItemPerTrade) {
@@ -70,7 +65,7 @@ TEST_F(PartnershipStatement, DeletingTheOnlyPartnerLeavesABlankPartnerWithAnItem
             "delete it?");
   ASSERT_EQ(P().Partners.Count(), 1);
   EXPECT_EQ(P().Partners[0].PartnerName, "");
-  EXPECT_EQ(Items(P().Partners[0]), (std::vector<std::string>{"0:0", "1:0", "2:0"}));
+  EXPECT_EQ(StatementNames(P().Partners[0]), (std::vector<std::string>{"0:0", "1:0", "2:0"}));
   EXPECT_TRUE(Doc.Modified);
 }
 
@@ -126,8 +121,8 @@ TEST_F(PartnershipStatement, AProfitTypedLandsOnTheTradeChosenOnTheTurnoverPage)
   EXPECT_EQ(page->findChild<QComboBox*>("cbDescription")->currentText(), "Trade 2");
   Type(*page, "ovcnProfit", "500");
   page->SavePage();
-  EXPECT_EQ(Items(P().Partners[0]), (std::vector<std::string>{"0:0", "1:1", "2:500"}));
-  EXPECT_EQ(Items(P().Partners[1]), (std::vector<std::string>{"0:10", "1:11", "2:12"}));
+  EXPECT_EQ(StatementNames(P().Partners[0]), (std::vector<std::string>{"0:0", "1:1", "2:500"}));
+  EXPECT_EQ(StatementNames(P().Partners[1]), (std::vector<std::string>{"0:10", "1:11", "2:12"}));
 }
 
 TEST_F(PartnershipStatement, ItemsOutOfStepFromAFileAreRepairedBeforeTheyAreShown) {
@@ -154,7 +149,8 @@ TEST_F(PartnershipStatement, ItemsOutOfStepFromAFileAreRepairedBeforeTheyAreShow
     EXPECT_EQ(trades->itemText(1), "Trade 1") << c.Case;
     Type(*page, "ovcnProfit", "300");
     page->SavePage();
-    EXPECT_EQ(Items(P().Partners[0]), (std::vector<std::string>{"0:0", "1:0", "2:300"})) << c.Case;
+    EXPECT_EQ(StatementNames(P().Partners[0]), (std::vector<std::string>{"0:0", "1:0", "2:300"}))
+        << c.Case;
   }
 }
 
