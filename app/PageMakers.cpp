@@ -11,7 +11,10 @@
 #include "pages/otherinformation/OtherInformationPages.h"
 #include "pages/personal/TfPersonalDetails.h"
 #include "pages/partnershipreturn/DetailsPages.h"
+#include "pages/partnershipreturn/ForeignPages.h"
 #include "pages/partnershipreturn/PropertyPages.h"
+#include "pages/partnershipreturn/SavingsPages.h"
+#include "pages/partnershipreturn/StatementPages.h"
 #include "pages/partnershipreturn/TradingPages.h"
 #include "pages/partnerships/PartnershipPages.h"
 #include "pages/pensions/PensionPages.h"
@@ -89,6 +92,14 @@ void RegisterPageMakers(TPageFactory& factory) {
       {12600, Make<TfPRBalanceSheet>},
       {12800, Make<TfPRPropFurnHol>},
       {12900, Make<TfPRPropOther>},
+      {13100, Make<TfPRForeignUKTax>},
+      {13200, Make<TfPRForeignNoUKTax>},
+      {13300, Make<TfPRForeignProperty>},
+      {13500, Make<TfPRSIDividends>},
+      {13600, Make<TfPRSIInterest>},
+      {13700, Make<TfPROther>},
+      {13900, Make<TfPRStatement>},
+      {14000, Make<TfPRStateOther>},
       {5600, Make<TfFISavings>},
       {5700, Make<TfFIProperty>},
       {5800, Make<TfForeignTrusts>},

@@ -43,3 +43,24 @@ void DeleteCurrentTrade(TPartnership& partnership) {
     RenameByPosition(items);
   }
 }
+
+void AddPartner(TPartnership& partnership) {
+  FillStatements(partnership.Partners.Add(), partnership.Trades.Count());
+}
+
+void DeleteCurrentPartner(TPartnership& partnership) {
+  TPartnerList& partners = partnership.Partners;
+  const bool last = partners.Count() == 1;
+  partners.DeleteCurrent();
+  if (last) FillStatements(partners.Current(), partnership.Trades.Count());
+}
+
+void AlignWithCurrentTrade(TPartnership& partnership) {
+  TStatementItemList& items = partnership.Partners.Current().StatementItems;
+  const int trades = partnership.Trades.Count();
+  FillStatements(partnership.Partners.Current(), trades);
+  RenameByPosition(items);
+  const int trade = partnership.Trades.CurrentIndex;
+  if (trade >= 0 && trade < trades) items.CurrentIndex = trade;
+  if (items.CurrentIndex < 0 || items.CurrentIndex >= items.Count()) items.CurrentIndex = 0;
+}

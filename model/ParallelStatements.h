@@ -19,3 +19,15 @@ void DeleteCurrentTrade(TPartnership& partnership);
 // A list shorter than the trades (only a file gives one) gains blank items
 // named by position up to the count; nothing else of the partner changes.
 void FillStatements(TPartner& partner, int trades);
+
+// Appends a partner holding one blank item per trade and makes it current.
+void AddPartner(TPartnership& partnership);
+
+// Removes the current partner; a list left empty gains a partner built as
+// AddPartner builds one. The first partner becomes current.
+void DeleteCurrentPartner(TPartnership& partnership);
+
+// Makes the current partner's item for the current trade current, first
+// repairing a list that a file gave out of step: blank items appended up
+// to the trade count and every item named by its position.
+void AlignWithCurrentTrade(TPartnership& partnership);

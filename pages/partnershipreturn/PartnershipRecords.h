@@ -16,3 +16,9 @@ inline TTrade& Trade(TTaxDocument& d) {
 inline std::string& TradeName(TTrade& trade) {
   return trade.Description;
 }
+inline TPartnerList& Partners(TTaxDocument& d) {
+  return d.Partnership.Partners;
+}
+inline TPartner& Partner(TTaxDocument& d) {
+  return Partners(d).Current();
+}

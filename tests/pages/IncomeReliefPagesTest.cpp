@@ -34,15 +34,6 @@ protected:
       amounts[field->objectName().toStdString()] = field->Value();
     return amounts;
   }
-  // Clicks the calculator button; the calculator closes with OK or Cancel.
-  void RunCalculator(QWidget& page, const char* button, bool ok) {
-    Host.Scripted.OnExec = [ok](QDialog& dialog) {
-      auto& totaller = dynamic_cast<TfListTotaller&>(dialog);
-      (ok ? totaller.vbOK : totaller.vbCancel)->click();
-      return totaller.result();
-    };
-    page.findChild<TKelButton*>(button)->click();
-  }
 };
 
 } // namespace
@@ -94,9 +85,9 @@ TEST_F(IncomeReliefPages, ACalculatorFillsOnlyItsOwnFieldsAndOnlyOnOK) {
     SCOPED_TRACE(c.Button);
     auto page = c.Open();
     const std::map<std::string, double> before = Amounts(*page);
-    RunCalculator(*page, c.Button, false);
+    RunListTotaller(Host, *page, c.Button, false);
     EXPECT_EQ(Amounts(*page), before);
-    RunCalculator(*page, c.Button, true);
+    RunListTotaller(Host, *page, c.Button, true);
     std::map<std::string, double> expected = before;
     for (const auto& [field, total] : c.Filled) expected.at(field) = total;
     EXPECT_EQ(Amounts(*page), expected);
@@ -110,10 +101,10 @@ TEST_F(IncomeReliefPages, ATypedTotalStaysUntilTheCalculatorIsNextClosedWithOK) 
   Type(*page, "ovcnOtherLoans", "99");
   page->SavePage();
   EXPECT_EQ(Doc.Outgoings.Loans.TotalInterest, 99);
-  RunCalculator(*page, "vrMCOtherLoans", false);
+  RunListTotaller(Host, *page, "vrMCOtherLoans", false);
   page->SavePage();
   EXPECT_EQ(Doc.Outgoings.Loans.TotalInterest, 99);
-  RunCalculator(*page, "vrMCOtherLoans", true);
+  RunListTotaller(Host, *page, "vrMCOtherLoans", true);
   page->SavePage();
   EXPECT_EQ(Doc.Outgoings.Loans.TotalInterest, 120);
 }

@@ -1,11 +1,13 @@
 // What a user does on a page, for the page tests: open it, type over a
-// field, pick a combo box entry; and every registered page of a range of
+// field, pick a combo box entry, run a list totaller; and every registered page of a range of
 // screens opened in turn.
 #pragma once
 
 #include "PageHostDouble.h"
 #include "app/PageMakers.h"
+#include "pages/minicalc/TfListTotaller.h"
 #include "shell/Screens.h"
+#include "shell/TKelButton.h"
 #include "shell/TPageFactory.h"
 
 #include <QComboBox>
@@ -37,6 +39,17 @@ inline void Choose(QWidget& page, const char* combo, int index) {
   auto* box = page.findChild<QComboBox*>(combo);
   box->setCurrentIndex(index);
   emit box->activated(index);
+}
+
+// Clicks a list totaller's button on the page; the totaller closes with OK
+// or Cancel.
+inline void RunListTotaller(TPageHostDouble& host, QWidget& page, const char* button, bool ok) {
+  host.Scripted.OnExec = [ok](QDialog& dialog) {
+    auto& totaller = dynamic_cast<TfListTotaller&>(dialog);
+    (ok ? totaller.vbOK : totaller.vbCancel)->click();
+    return totaller.result();
+  };
+  page.findChild<TKelButton*>(button)->click();
 }
 
 struct TOpenedPages {

@@ -3,6 +3,7 @@
 // accounts over the chosen trade, the two property pages, the dates of the
 // trade page, and names typed and saved in the program.
 #include "PageSteps.h"
+#include "StatementSteps.h"
 #include "pages/minicalc/TfListTotaller.h"
 #include "pages/partnershipreturn/DetailsPages.h"
 #include "pages/partnershipreturn/PropertyPages.h"
@@ -56,12 +57,6 @@ protected:
       items.CurrentIndex = 0;
     }
   }
-  static std::vector<std::string> Names(const TPartner& partner) {
-    std::vector<std::string> names;
-    for (const auto& item : partner.StatementItems)
-      names.push_back(item->TradeIndex + ":" + std::to_string(int(item->Profit)));
-    return names;
-  }
   static QString LabelText(QWidget& page, const char* name) {
     return page.findChild<QLabel*>(name)->text();
   }
@@ -94,7 +89,7 @@ TEST_F(PartnershipReturn, AddingATradeGivesEveryPartnerAnItemForIt) {
   ASSERT_EQ(P().Trades.Count(), 2);
   EXPECT_EQ(P().Trades.CurrentIndex, 1);
   for (const auto& partner : P().Partners) {
-    EXPECT_EQ(Names(*partner), (std::vector<std::string>{"0:0", "1:0"}));
+    EXPECT_EQ(StatementNames(*partner), (std::vector<std::string>{"0:0", "1:0"}));
     EXPECT_EQ(partner->StatementItems.CurrentIndex, 1);
   }
   EXPECT_EQ(page->findChild<QComboBox*>("cbDescription")->currentIndex(), 1);
@@ -115,7 +110,7 @@ TEST_F(PartnershipReturn, DeletingATradeTakesEveryPartnersItemForItAfterAsking) 
   ASSERT_EQ(P().Trades.Count(), 2);
   EXPECT_EQ(P().Trades[1].Description, "Trade 2");
   for (const auto& partner : P().Partners)
-    EXPECT_EQ(Names(*partner), (std::vector<std::string>{"0:0", "1:2"}));
+    EXPECT_EQ(StatementNames(*partner), (std::vector<std::string>{"0:0", "1:2"}));
   EXPECT_EQ(page->findChild<QComboBox*>("cbDescription")->currentText(), "Trade 0");
   EXPECT_TRUE(Doc.Modified);
 }
