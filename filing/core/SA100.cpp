@@ -1,6 +1,7 @@
 #include "SA100.h"
 
 #include "engine/TFiscora.h"
+#include "filing/core/MainReturnForm.h"
 #include "filing/core/PersonalText.h"
 #include "filing/core/TXMLObject.h"
 #include "filing/core/ValueFormats.h"
@@ -68,5 +69,6 @@ TXMLObject& AddSA100(TXMLObject& body, const TTaxDocument& document, TFiscora& e
   // Set before any child is added: children copy it when they are made.
   sa100.Escape = true;
   AddHeader(sa100, document, engine, login);
+  AddMainReturnForm(sa100, document, engine);
   return sa100;
 }
