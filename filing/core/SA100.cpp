@@ -1,6 +1,7 @@
 #include "SA100.h"
 
 #include "engine/TFiscora.h"
+#include "filing/core/EmploymentForms.h"
 #include "filing/core/MainReturnForm.h"
 #include "filing/core/PersonalText.h"
 #include "filing/core/TXMLObject.h"
@@ -70,5 +71,6 @@ TXMLObject& AddSA100(TXMLObject& body, const TTaxDocument& document, TFiscora& e
   sa100.Escape = true;
   AddHeader(sa100, document, engine, login);
   AddMainReturnForm(sa100, document, engine);
+  AddEmploymentForms(sa100, document, engine);
   return sa100;
 }
