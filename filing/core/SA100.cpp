@@ -4,6 +4,7 @@
 #include "filing/core/EmploymentForms.h"
 #include "filing/core/MainReturnForm.h"
 #include "filing/core/PersonalText.h"
+#include "filing/core/SharesSchemesForm.h"
 #include "filing/core/TXMLObject.h"
 #include "filing/core/ValueFormats.h"
 #include "model/TTaxDocument.h"
@@ -72,5 +73,6 @@ TXMLObject& AddSA100(TXMLObject& body, const TTaxDocument& document, TFiscora& e
   AddHeader(sa100, document, engine, login);
   AddMainReturnForm(sa100, document, engine);
   AddEmploymentForms(sa100, document, engine);
+  AddSharesSchemesForm(sa100, document, engine);
   return sa100;
 }

@@ -53,7 +53,7 @@ const THeaderCase HeaderCases[] = {
     {"NINO", [](TTaxDocument& d) { d.PersonalDetails.NINumber = "AB 12-34/56 C"; }, "NINO",
      "AB123456C"},
     {"invalid date of birth", [](TTaxDocument& d) { d.PersonalDetails.DateOfBirth = "31/02/1950"; },
-     "DateOfBirth", "<absent>"},
+     "TaxPayer/DateOfBirth", "<absent>"},
     {"employer reference of the first job",
      [](TTaxDocument& d) {
        d.Income.Employment.JobList[0].PAYEReference = "123/A.45-6 7";
@@ -69,9 +69,13 @@ TEST(SA100Header, ValuesFollowTheirRules) {
     TReturnFixture f;
     c.Set(f.Document);
     const auto body = f.Build();
-    const TXMLObject* payer = body->FindByName("SA100");
-    ASSERT_NE(payer, nullptr);
-    EXPECT_EQ(ValueOf(*payer, c.Element), c.Expected);
+    // "Parent/Name" looks below the first element so named.
+    const std::string path = c.Element;
+    const std::size_t slash = path.find('/');
+    const TXMLObject* scope =
+        body->FindByName(slash == std::string::npos ? "SA100" : path.substr(0, slash));
+    ASSERT_NE(scope, nullptr);
+    EXPECT_EQ(ValueOf(*scope, path.substr(slash + 1).c_str()), c.Expected);
   }
 }
 
