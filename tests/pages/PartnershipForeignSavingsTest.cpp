@@ -117,6 +117,6 @@ TEST_F(PartnershipForeignSavings, TheDividendCaptionShowsOneAmpersand) {
 
 TEST_F(PartnershipForeignSavings, OpeningAnyOfThePagesLeavesACleanDocumentClean) {
   const TOpenedPages pages = OpenEachPage(Doc, Host, 13100, 14000);
-  EXPECT_EQ(pages.Opened, 8);
+  EXPECT_EQ(pages.Opened, 10);  // two of them section headers
   EXPECT_EQ(pages.Marked, std::vector<std::string>{});
 }
