@@ -202,6 +202,14 @@ TPrintSession& TMDIChild::PrintSession() {
   return *Main.PrintSession;
 }
 
+TFormIRFormList& TMDIChild::FormLayouts() {
+  return *Main.FormLayouts;
+}
+
+std::string TMDIChild::FormImageFolder() const {
+  return Main.Folders.Program + "IRFORMS/";
+}
+
 bool TMDIChild::QueryClose() {
   if (!Modified) return true;
   const QString question = "Do you want to save the file " + PathToQt(DocCaption) + "?";

@@ -77,6 +77,8 @@ public:
   TPrompts& Prompts() override;
   THelpViewer& Help() override;
   TPrintSession& PrintSession() override;
+  TFormIRFormList& FormLayouts() override;
+  std::string FormImageFolder() const override;
 
   std::unique_ptr<TTaxDocument> Doc;  // gone once a close has gone ahead
   std::unique_ptr<TfEntryForm> CurrentPage;

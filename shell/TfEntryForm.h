@@ -28,6 +28,7 @@ class QDialog;
 class QGridLayout;
 class QVBoxLayout;
 class THelpViewer;
+class TFormIRFormList;
 class TKelButton;
 class TPrintSession;
 class TPrompts;
@@ -44,6 +45,10 @@ public:
   virtual TPrompts& Prompts() = 0;
   virtual THelpViewer& Help() = 0;
   virtual TPrintSession& PrintSession() = 0;
+  // The official forms' layouts, and the folder of their page images
+  // (ending with "/").
+  virtual TFormIRFormList& FormLayouts() = 0;
+  virtual std::string FormImageFolder() const = 0;
   // The window's caption: the document's path, or its "NewTaxDocument" name.
   virtual const std::string& Caption() const = 0;
 

@@ -7,6 +7,7 @@
 #include "model/Globals.h"
 #include "model/TTaxDocument.h"
 #include "platform/qt/TPrintSession.h"
+#include "results/layouts/FormLayouts.h"
 #include "shell/THelpViewer.h"
 #include "shell/TfEntryForm.h"
 #include "SourcePaths.h"
@@ -34,6 +35,8 @@ public:
     if (!Printed) Printed = std::make_unique<TPrintSession>(TPrintSession::TTarget::Recording);
     return *Printed;
   }
+  TFormIRFormList& FormLayouts() override { return Layouts; }
+  std::string FormImageFolder() const override { return SourcePath("data/IRFORMS/"); }
   const std::string& Caption() const override { return WindowCaption; }
 
   TTaxDocument& Doc;
@@ -41,6 +44,7 @@ public:
   TScriptedPrompts Scripted;
   std::unique_ptr<THelpViewer> HelpPages;
   std::unique_ptr<TPrintSession> Printed;
+  TFormIRFormList Layouts;
   std::string WindowCaption = "NewTaxDocument1";
 };
 
