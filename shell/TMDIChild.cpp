@@ -210,6 +210,10 @@ std::string TMDIChild::FormImageFolder() const {
   return Main.Folders.Program + "IRFORMS/";
 }
 
+std::unique_ptr<TfEntryForm> TMDIChild::CreatePage(int screenId, QWidget* parent) {
+  return Main.PageFactory.Create(screenId, *Doc, *this, parent);
+}
+
 bool TMDIChild::QueryClose() {
   if (!Modified) return true;
   const QString question = "Do you want to save the file " + PathToQt(DocCaption) + "?";

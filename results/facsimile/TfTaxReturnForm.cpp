@@ -2,7 +2,9 @@
 
 #include "Copies.h"
 #include "PageFiller.h"
+#include "PrintPresets.h"
 #include "TDlgPrintProgress.h"
+#include "TDlgPrintSelection.h"
 #include "engine/TFiscora.h"
 #include "model/Globals.h"
 #include "platform/qt/QtText.h"
@@ -254,32 +256,70 @@ std::string TfTaxReturnForm::DocumentFileName() const {
   return std::filesystem::path(Host.Caption()).filename().string();
 }
 
+TDlgPrintSelection& PrintSelectionDialog(QWidget& page) {
+  static QPointer<TDlgPrintSelection> dialog;
+  if (!dialog) dialog = new TDlgPrintSelection(page.window());
+  return *dialog;
+}
+
+int TfTaxReturnForm::ShowPrintSelection() {
+  TDlgPrintSelection& dialog = PrintSelectionDialog(*this);
+  dialog.PrintCurrentForm = true;
+  dialog.Flags = PrintPresets(Doc, *CalcEngine);
+  return Prompts().Exec(dialog);
+}
+
+bool TfTaxReturnForm::ChooseTarget(TPrintSession& session, bool withRange, int& from, int& to) {
+  from = 1;
+  to = PageCount;
+  if (session.Recording()) return true;
+  if (!TPrintSession::PrinterAvailable()) {
+    const std::filesystem::path document(Host.Caption());
+    return ChoosePrintTarget(Prompts(), this, session,
+                             PathToQt(document.parent_path().string()),
+                             PathToQt(document.filename().string() + "-" + FormCode + ".pdf"));
+  }
+  QPrintDialog dialog(&session.Printer(), this);
+  QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile;
+  if (withRange) options |= QAbstractPrintDialog::PrintPageRange;
+  dialog.setOptions(options);
+  dialog.setMinMax(1, PageCount);
+  session.Printer().setFromTo(1, PageCount);
+  if (Prompts().Exec(dialog) != QDialog::Accepted) return false;
+  if (withRange && session.Printer().printRange() == QPrinter::PageRange) {
+    from = std::clamp(session.Printer().fromPage(), 1, PageCount);
+    to = std::clamp(session.Printer().toPage(), from, PageCount);
+  }
+  return true;
+}
+
+// One file or print dialog for the whole command; the session's run ends
+// with it.
 void TfTaxReturnForm::PrintPage() {
-  if (PrintRunActive()) return;
+  if (PrintRunActive() || ShowPrintSelection() != QDialog::Accepted) return;
   TPrintSession& session = Host.PrintSession();
+  const bool current = PrintSelectionDialog(*this).PrintCurrentForm;
   int from = 1;
   int to = PageCount;
-  if (!session.Recording()) {
-    if (TPrintSession::PrinterAvailable()) {
-      QPrintDialog dialog(&session.Printer(), this);
-      dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile);
-      dialog.setMinMax(1, PageCount);
-      session.Printer().setFromTo(1, PageCount);
-      if (Prompts().Exec(dialog) != QDialog::Accepted) return;
-      if (session.Printer().printRange() == QPrinter::PageRange) {
-        from = std::clamp(session.Printer().fromPage(), 1, PageCount);
-        to = std::clamp(session.Printer().toPage(), from, PageCount);
-      }
-    } else {
-      const std::filesystem::path document(Host.Caption());
-      const QString pdf = PathToQt(document.stem().string() + "-" + FormCode + ".pdf");
-      if (!ChoosePrintTarget(Prompts(), this, session, PathToQt(document.parent_path().string()),
-                             pdf))
-        return;
+  if (!ChooseTarget(session, current, from, to)) return;
+  if (current)
+    PrintPages(from, to);
+  else
+    PrintSelection();
+  session.EndRun();
+}
+
+// Each ticked form prints from a hidden facsimile of its own, made afresh.
+void TfTaxReturnForm::PrintSelection() {
+  const TPrintFlags flags = PrintSelectionDialog(*this).Flags;
+  for (std::size_t i = 0; i < PrintOrder.size(); ++i) {
+    if (!flags[i]) continue;
+    std::unique_ptr<TfEntryForm> page = Host.CreatePage(PrintOrder[i].ScreenId, this);
+    if (auto* form = dynamic_cast<TfTaxReturnForm*>(page.get())) {
+      form->hide();
+      form->PrintAllPages();
     }
   }
-  PrintPages(from, to);
-  session.EndRun();
 }
 
 void TfTaxReturnForm::PrintPages(int from, int to) {

@@ -15,11 +15,13 @@ class QComboBox;
 class QKeyEvent;
 class QSpinBox;
 class TDlgPrintProgress;
+class TDlgPrintSelection;
 class TFormIRForm;
 class TFormPage;
 class TKELTaxFormWindow2001;
 class TKelButton;
 class TKelPanel;
+class TPrintSession;
 
 class TfTaxReturnForm : public TfEntryForm {
   Q_OBJECT
@@ -32,6 +34,9 @@ public:
 
   virtual void ShowFormPage(int n, TKELTaxFormWindow2001& window);
   virtual void LookupFormLayout();
+  // Presets the selection from the document and the engine and shows it;
+  // the dialog's result.
+  virtual int ShowPrintSelection();
   virtual void PrintPages(int from, int to);
   virtual void PrintAllPages();
 
@@ -93,8 +98,14 @@ protected:
 
 private:
   void ShowPage(int page);
+  // Where the pages go: false when the user cancels.
+  bool ChooseTarget(TPrintSession& session, bool withRange, int& from, int& to);
+  void PrintSelection();
   bool PageKeys = false;
 };
 
 // While a print run is under way (set from its first page to its end).
 bool PrintRunActive();
+
+// The selection dialog, made once for the window that holds the page.
+TDlgPrintSelection& PrintSelectionDialog(QWidget& page);

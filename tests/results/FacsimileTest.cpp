@@ -2,16 +2,21 @@
 // recording target, with a test form of eight pages.
 #include "PageHostDouble.h"
 
+#include "engine/TFiscora.h"
 #include "platform/core/TIniFile.h"
 #include "results/TKELTaxFormWindow2001.h"
 #include "results/facsimile/PageFiller.h"
+#include "results/facsimile/PrintPresets.h"
 #include "results/facsimile/TDlgPrintProgress.h"
+#include "results/facsimile/TDlgPrintSelection.h"
 #include "results/facsimile/TfTaxReturnForm.h"
 #include "shell/EngineLink.h"
 #include "shell/TKelButton.h"
 #include "shell/TKelPanel.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QSpinBox>
@@ -53,6 +58,26 @@ protected:
   std::string ItemName(int index) const override { return Items.at(std::size_t(index)); }
   void SelectItem(int index, bool inModelList) override {
     if (inModelList) ListCurrent = index;
+  }
+};
+
+// A form of two pages under any code, for printing a selection.
+class TfTwoPageForm : public TfTaxReturnForm {
+public:
+  TfTwoPageForm(TTaxDocument& doc, TPageHost& host, QWidget* parent, const char* code)
+      : TfTaxReturnForm(doc, host, parent) {
+    Start(2, code);
+  }
+  std::function<void(int page)> OnFill;
+
+protected:
+  void FillPage1() override { Fill(1); }
+  void FillPage2() override { Fill(2); }
+
+private:
+  void Fill(int page) {
+    TPageFiller fill(*LayoutPage);
+    if (OnFill) OnFill(page);
   }
 };
 
@@ -186,4 +211,113 @@ TEST_F(Facsimile, PageKeysAreLeftAloneWhereAFormDoesNotBindThem) {
   TfTestForm form(Doc, Host);
   QTest::keyClick(form.KELTaxFormWindow1, Qt::Key_PageDown);
   EXPECT_EQ(form.CurrentPage, 1);
+}
+
+namespace {
+
+bool Flag(const TPrintFlags& flags, std::string_view code) {
+  return flags[std::size_t(PrintIndex(code))];
+}
+
+}  // namespace
+
+TEST_F(Facsimile, PresetsFollowTheReturn) {
+  const struct {
+    const char* Case;
+    std::function<void(TTaxDocument&)> Make;
+    std::vector<std::pair<const char*, bool>> Expected;
+  } cases[] = {
+      {"empty return", [](TTaxDocument&) {},
+       {{"SA100", true}, {"SA800", false}, {"SA104", false}, {"R40", false}, {"SA303", false}}},
+      {"partnership return",
+       [](TTaxDocument& doc) { doc.Partnership.PartnershipName = "Smith & Co"; },
+       {{"SA800", true}, {"SA100", false}}},
+      {"two trades",
+       [](TTaxDocument& doc) { doc.Partnership.Trades.Add(); },
+       {{"SA800TP", true}, {"SA100", false}, {"SA800", false}}},
+      {"two individual partnerships",
+       [](TTaxDocument& doc) {
+         doc.Income.Partnerships[0].PartnershipName = "Acme";
+         TIndPartner& second = doc.Income.Partnerships.Add();
+         second.PartnershipName = "Bolt";
+         second.DividendShare = 100;
+       },
+       {{"SA104", true}, {"SA104F", true}, {"SA100", true}, {"R40", false}, {"SA303", false}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Case);
+    TTaxDocument doc;
+    c.Make(doc);
+    AttachCalcEngine(&doc, nullptr);
+    const TPrintFlags flags = PrintPresets(doc, *CalcEngine);
+    for (const auto& [code, ticked] : c.Expected) EXPECT_EQ(Flag(flags, code), ticked) << code;
+    AttachCalcEngine(nullptr, nullptr);
+  }
+}
+
+TEST_F(Facsimile, TheSelectionOpensOnTheCurrentFormAndTheRadiosGreyTheBoxes) {
+  TfTestForm form(Doc, Host);
+  TDlgPrintSelection& dialog = PrintSelectionDialog(form);
+  Host.Scripted.OnExec = [&](QDialog& shown) {
+    shown.show();
+    EXPECT_TRUE(dialog.rbPrintCurrentForm->isChecked());
+    EXPECT_EQ(dialog.CheckBoxes.size(), 22u);
+    for (QCheckBox* box : dialog.CheckBoxes) EXPECT_FALSE(box->isEnabled());
+    EXPECT_TRUE(dialog.CheckBoxes[0]->isChecked());  // the individual return
+    dialog.rbPrintSelection->click();
+    for (QCheckBox* box : dialog.CheckBoxes) EXPECT_TRUE(box->isEnabled());
+    dialog.CheckBoxes[1]->setChecked(true);
+    dialog.rbPrintCurrentForm->click();
+    for (QCheckBox* box : dialog.CheckBoxes) EXPECT_FALSE(box->isEnabled());
+    EXPECT_TRUE(dialog.CheckBoxes[1]->isChecked());
+    dialog.rbPrintSelection->click();
+    dialog.btnPrintClick();
+    return dialog.result();
+  };
+  EXPECT_EQ(form.ShowPrintSelection(), QDialog::Accepted);
+  EXPECT_FALSE(dialog.PrintCurrentForm);
+  EXPECT_TRUE(Flag(dialog.Flags, "SA101"));
+}
+
+// Three ticked forms print in the fixed order, each from a hidden facsimile;
+// a form cancelled during its run does not stop the next.
+TEST_F(Facsimile, ASelectionPrintsInTheFixedOrder) {
+  std::vector<std::string> made;
+  for (const char* code : {"SA108", "SA101", "SA800"}) {
+    TFormIRForm& layout = Host.Layouts.Add();
+    layout.FormCode = code;
+    for (int n = 1; n <= 2; ++n) {
+      TFormPage& page = layout.Pages.Add();
+      page.PageNumber = n;
+      page.ImageFile = "SA999-1.svg";
+      page.Records.Add();
+    }
+    const int screen = PrintOrder[std::size_t(PrintIndex(code))].ScreenId;
+    Host.Factory.SetMaker(screen, [code, &made](TTaxDocument& doc, TPageHost& host, QWidget* parent) {
+      auto form = std::make_unique<TfTwoPageForm>(doc, host, parent, code);
+      made.push_back(code);
+      if (std::string_view(code) == "SA101")
+        form->OnFill = [page = form.get()](int n) {
+          if (n == 1 && page->PrintProgressDialog) page->PrintProgressDialog->vrCancel->click();
+        };
+      return form;
+    });
+  }
+  TfTestForm form(Doc, Host);
+  TDlgPrintSelection& dialog = PrintSelectionDialog(form);
+  Host.Scripted.OnExec = [&](QDialog& shown) {
+    if (&shown != &dialog) return int(QDialog::Accepted);
+    dialog.rbPrintSelection->click();
+    for (QCheckBox* box : dialog.CheckBoxes) box->setChecked(false);
+    for (const char* name : {"vcbPartnershipReturn", "vcbCapitalGains", "vcbEmployment"})
+      dialog.findChild<QCheckBox*>(name)->setChecked(true);
+    dialog.btnPrintClick();
+    return dialog.result();
+  };
+  form.PrintPage();
+  EXPECT_EQ(made, (std::vector<std::string>{"SA101", "SA108", "SA800"}));
+  EXPECT_EQ(Titles(), (std::vector<QString>{
+                          "SA101 - Smith.tax - Page 1", "SA108 - Smith.tax - Page 1",
+                          "SA108 - Smith.tax - Page 2", "SA800 - Smith.tax - Page 1",
+                          "SA800 - Smith.tax - Page 2"}));
 }

@@ -9,6 +9,7 @@
 #include "platform/qt/TPrintSession.h"
 #include "results/layouts/FormLayouts.h"
 #include "shell/THelpViewer.h"
+#include "shell/TPageFactory.h"
 #include "shell/TfEntryForm.h"
 #include "SourcePaths.h"
 
@@ -37,6 +38,9 @@ public:
   }
   TFormIRFormList& FormLayouts() override { return Layouts; }
   std::string FormImageFolder() const override { return SourcePath("data/IRFORMS/"); }
+  std::unique_ptr<TfEntryForm> CreatePage(int screenId, QWidget* parent) override {
+    return Factory.Create(screenId, Doc, *this, parent);
+  }
   const std::string& Caption() const override { return WindowCaption; }
 
   TTaxDocument& Doc;
@@ -45,6 +49,7 @@ public:
   std::unique_ptr<THelpViewer> HelpPages;
   std::unique_ptr<TPrintSession> Printed;
   TFormIRFormList Layouts;
+  TPageFactory Factory;
   std::string WindowCaption = "NewTaxDocument1";
 };
 
