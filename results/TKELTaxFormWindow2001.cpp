@@ -1,5 +1,6 @@
 #include "TKELTaxFormWindow2001.h"
 
+#include "FormBoxText.h"
 #include "platform/qt/TPrintSession.h"
 
 #include <QPageLayout>
@@ -54,9 +55,10 @@ double PrintZoom(const QSizeF& printable, const QSize& image) {
 void TKELTaxFormWindow2001::PrintFormPage(TPrintSession& session, const QString& title) {
   TKelDisplayArea2001& area = *DisplayArea;
   if (area.Sizing || !area.HasImage()) return;
-  session.Printer().setPageOrientation(area.Landscape ? QPageLayout::Landscape
-                                                      : QPageLayout::Portrait);
-  if (!session.BeginDocument(title)) return;
+  if (!session.BeginDocument(title, area.Landscape ? QPageLayout::Landscape
+                                                   : QPageLayout::Portrait))
+    return;
+  for (const TFormRecord& box : area.Boxes()) session.NoteText(BoxText(box));
   const double kept = area.Zoom;
   area.Zoom = PrintZoom(session.PageRect().size(), area.ImageSize());
   area.Printing = true;

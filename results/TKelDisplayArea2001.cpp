@@ -54,8 +54,8 @@ void TKelDisplayArea2001::SetZoom(double zoom) {
 }
 
 void TKelDisplayArea2001::SetBoxes(const TFormRecordList& records) {
-  Boxes.clear();
-  for (const auto& record : records) Boxes.push_back(*record);
+  Records.clear();
+  for (const auto& record : records) Records.push_back(*record);
   update();
 }
 
@@ -87,7 +87,7 @@ void TKelDisplayArea2001::DrawFormPage(QPainter& painter) {
   else
     DrawOutlines(painter);
   TBoxStyle style;
-  for (const TFormRecord& box : Boxes) DrawBoxText(painter, box, style);
+  for (const TFormRecord& box : Records) DrawBoxText(painter, box, style);
   painter.restore();
   if (Printing) QCoreApplication::processEvents();
 }
@@ -96,7 +96,7 @@ void TKelDisplayArea2001::DrawOutlines(QPainter& painter) const {
   painter.save();
   painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 2));
   painter.setBrush(Qt::NoBrush);
-  for (const TFormRecord& box : Boxes)
+  for (const TFormRecord& box : Records)
     painter.drawRect(QRect(QPoint(box.Left, box.Top), QPoint(box.Right, box.Bottom)).adjusted(-4, -3, 4, 3));
   painter.restore();
 }

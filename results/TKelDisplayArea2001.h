@@ -30,6 +30,7 @@ public:
   bool HasImage() const { return Image != nullptr || ImageMissing; }
   QSize ImageSize() const;
   const std::string& ImagePath() const { return Path; }
+  const std::vector<TFormRecord>& Boxes() const { return Records; }
 
   double Zoom = 1.0;  // device pixels per image unit
   bool Landscape = false;
@@ -45,5 +46,5 @@ private:
   std::unique_ptr<TPageImage> Image;
   bool ImageMissing = false;
   std::string Path;
-  std::vector<TFormRecord> Boxes;
+  std::vector<TFormRecord> Records;
 };

@@ -202,6 +202,18 @@ TPrintSession& TMDIChild::PrintSession() {
   return *Main.PrintSession;
 }
 
+TFormIRFormList& TMDIChild::FormLayouts() {
+  return *Main.FormLayouts;
+}
+
+std::string TMDIChild::FormImageFolder() const {
+  return Main.Folders.Program + "IRFORMS/";
+}
+
+std::unique_ptr<TfEntryForm> TMDIChild::CreatePage(int screenId, QWidget* parent) {
+  return Main.PageFactory.Create(screenId, *Doc, *this, parent);
+}
+
 bool TMDIChild::QueryClose() {
   if (!Modified) return true;
   const QString question = "Do you want to save the file " + PathToQt(DocCaption) + "?";

@@ -77,6 +77,9 @@ public:
   TPrompts& Prompts() override;
   THelpViewer& Help() override;
   TPrintSession& PrintSession() override;
+  TFormIRFormList& FormLayouts() override;
+  std::string FormImageFolder() const override;
+  std::unique_ptr<TfEntryForm> CreatePage(int screenId, QWidget* parent) override;
 
   std::unique_ptr<TTaxDocument> Doc;  // gone once a close has gone ahead
   std::unique_ptr<TfEntryForm> CurrentPage;

@@ -28,10 +28,12 @@ class QDialog;
 class QGridLayout;
 class QVBoxLayout;
 class THelpViewer;
+class TFormIRFormList;
 class TKelButton;
 class TPrintSession;
 class TPrompts;
 class TTaxDocument;
+class TfEntryForm;
 
 // What a page asks of the document window that holds it.
 class TPageHost {
@@ -44,6 +46,13 @@ public:
   virtual TPrompts& Prompts() = 0;
   virtual THelpViewer& Help() = 0;
   virtual TPrintSession& PrintSession() = 0;
+  // The official forms' layouts, and the folder of their page images
+  // (ending with "/").
+  virtual TFormIRFormList& FormLayouts() = 0;
+  virtual std::string FormImageFolder() const = 0;
+  // A page of the screen, as the navigator makes it; none when the screen
+  // has no page.
+  virtual std::unique_ptr<TfEntryForm> CreatePage(int screenId, QWidget* parent) = 0;
   // The window's caption: the document's path, or its "NewTaxDocument" name.
   virtual const std::string& Caption() const = 0;
 
@@ -73,7 +82,6 @@ struct TMiniCalcButton {
   const char* Dialog;
 };
 
-class TfEntryForm;
 using TMiniCalcRunner = bool (*)(TfEntryForm& page, std::string_view dialog);
 
 // Where a table's record lives in the document, found afresh on every load

@@ -30,15 +30,22 @@ QPagedPaintDevice& TPrintSession::Device() {
 }
 
 bool TPrintSession::BeginDocument(const QString& title) {
+  return BeginDocument(title, ThePrinter->pageLayout().orientation());
+}
+
+bool TPrintSession::BeginDocument(const QString& title, QPageLayout::Orientation orientation) {
   if (Recording()) {
+    if (ThePainter.isActive()) ThePainter.end();
     RecordingBuffer.close();
     RecordingBuffer.setData({});
     RecordingBuffer.open(QIODevice::WriteOnly);
     RecordingWriter = std::make_unique<QPdfWriter>(&RecordingBuffer);
     RecordingWriter->setTitle(title);
-    Documents.push_back({title, 1});
+    RecordingWriter->setPageOrientation(orientation);
+    Documents.push_back({title, 1, orientation == QPageLayout::Landscape, false, {}});
     return ThePainter.begin(RecordingWriter.get());
   }
+  ThePrinter->setPageOrientation(orientation);
   if (OneFilePerRun() && ThePainter.isActive()) {  // the run's file goes on
     ThePrinter->newPage();
     return true;
@@ -57,6 +64,22 @@ void TPrintSession::NewPage() {
 void TPrintSession::EndDocument() {
   if (OneFilePerRun()) return;
   if (ThePainter.isActive()) ThePainter.end();
+}
+
+void TPrintSession::AbortDocument() {
+  if (!ThePainter.isActive()) return;
+  if (Recording()) {
+    Documents.back().Aborted = true;
+  } else if (!OneFilePerRun()) {
+    ThePrinter->abort();
+  } else {
+    return;  // the run's file goes on
+  }
+  ThePainter.end();
+}
+
+void TPrintSession::NoteText(const QString& text) {
+  if (Recording() && !Documents.empty()) Documents.back().Texts.push_back(text);
 }
 
 void TPrintSession::EndRun() {

@@ -1,7 +1,7 @@
 // Where printed pages go. A print run holds one or more print documents; a
 // printer prints each document as a job of its own, a PDF file holds the
-// whole run, and the recording target keeps each document's title and page
-// count for tests to read back.
+// whole run, and the recording target keeps each document's title, page
+// count, orientation and drawn box texts for tests to read back.
 #pragma once
 
 #include <QBuffer>
@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -16,6 +17,9 @@
 struct TRecordedDocument {
   QString Title;
   int Pages = 0;
+  bool Landscape = false;
+  bool Aborted = false;
+  QStringList Texts;  // what the drawing noted, in drawing order
   bool operator==(const TRecordedDocument&) const = default;
 };
 
@@ -37,10 +41,20 @@ public:
   void SetPdfFile(const QString& path);
 
   // False when the device cannot start (no file chosen, printer error).
+  // Without an orientation the document takes the printer's; in a PDF run
+  // each document starts a new page in its own orientation.
   bool BeginDocument(const QString& title);
+  bool BeginDocument(const QString& title, QPageLayout::Orientation orientation);
   void NewPage();
   void EndDocument();
+  // Drops the open document: a printer job is cancelled; a page already in
+  // a run's PDF file stays, as the file holds what was drawn.
+  void AbortDocument();
   void EndRun();  // closes a PDF file that holds the whole run
+  bool DocumentOpen() const { return ThePainter.isActive(); }
+
+  // The recording target keeps the texts a drawing notes; others ignore them.
+  void NoteText(const QString& text);
 
   QPainter& Painter() { return ThePainter; }
   QPagedPaintDevice& Device();

@@ -207,10 +207,19 @@ TEST_F(FormWindow, PrintingFitsThePageAndLeavesTheZoom) {
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(PrintZoom(c.Printable, c.Image), c.Zoom);
 
   TPrintSession session(TPrintSession::TTarget::Recording);
+  TFormRecordList boxes;
+  AddBox(boxes, QRect(10, 10, 200, 30), "Smith");
+  AddBox(boxes, QRect(10, 50, 200, 30), "");
+  Window.SetBoxes(boxes);
   Window.LoadPageImage(ShippedPage);
   Window.SetZoom(0.5);
   Window.PrintFormPage(session, "SA999 - test.tax - Page 1");
-  EXPECT_EQ(session.Recorded(), (std::vector<TRecordedDocument>{{"SA999 - test.tax - Page 1", 1}}));
+  Window.SetLandscape(true);
+  Window.PrintFormPage(session, "SA999 - test.tax - Page 2");
+  EXPECT_EQ(session.Recorded(),
+            (std::vector<TRecordedDocument>{
+                {"SA999 - test.tax - Page 1", 1, false, false, {"Smith", ""}},
+                {"SA999 - test.tax - Page 2", 1, true, false, {"Smith", ""}}}));
   EXPECT_DOUBLE_EQ(Window.Area().Zoom, 0.5);
   EXPECT_EQ(Window.Area().size(), QSize(800, 1132));
   EXPECT_TRUE(Window.Area().Printing);

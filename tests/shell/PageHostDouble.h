@@ -7,7 +7,9 @@
 #include "model/Globals.h"
 #include "model/TTaxDocument.h"
 #include "platform/qt/TPrintSession.h"
+#include "results/layouts/FormLayouts.h"
 #include "shell/THelpViewer.h"
+#include "shell/TPageFactory.h"
 #include "shell/TfEntryForm.h"
 #include "SourcePaths.h"
 
@@ -34,6 +36,11 @@ public:
     if (!Printed) Printed = std::make_unique<TPrintSession>(TPrintSession::TTarget::Recording);
     return *Printed;
   }
+  TFormIRFormList& FormLayouts() override { return Layouts; }
+  std::string FormImageFolder() const override { return SourcePath("data/IRFORMS/"); }
+  std::unique_ptr<TfEntryForm> CreatePage(int screenId, QWidget* parent) override {
+    return Factory.Create(screenId, Doc, *this, parent);
+  }
   const std::string& Caption() const override { return WindowCaption; }
 
   TTaxDocument& Doc;
@@ -41,6 +48,8 @@ public:
   TScriptedPrompts Scripted;
   std::unique_ptr<THelpViewer> HelpPages;
   std::unique_ptr<TPrintSession> Printed;
+  TFormIRFormList Layouts;
+  TPageFactory Factory;
   std::string WindowCaption = "NewTaxDocument1";
 };
 

@@ -1,0 +1,29 @@
+// Facsimile pages with a fixed number of rows for repeated items print one
+// copy per group of rows: copy k (from 1) shows items (k-1)R+1 to kR, item i
+// in row (i-1) mod R, its row's boxes starting at B + row x W.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct TRowRule {
+  int Rows;      // R: items a copy holds
+  int FirstBox;  // B: the first box of row 0
+  int RowWidth;  // W: boxes from one row to the next
+};
+
+// At least one: a page with no items still prints once, empty.
+int CopyCount(int items, int rows);
+
+struct TRowPlace {
+  int Item;  // the item's index in its list, from 0
+  int Box;   // the first box of its row; column c is Box + c
+  bool operator==(const TRowPlace&) const = default;
+};
+
+// The items of a copy, in list order, with their rows' boxes.
+std::vector<TRowPlace> CopyRows(const TRowRule& rule, int copy, int items);
+
+// "<code> - <file name> - Page <n>", with " - Copy <k>" when a copy is given.
+std::string PrintTitle(const std::string& code, const std::string& fileName, int page,
+                       int copy = 0);
