@@ -1,5 +1,7 @@
 #include "Copies.h"
 
+#include "PageFiller.h"
+
 #include <algorithm>
 
 int CopyCount(int items, int rows) {
@@ -20,4 +22,8 @@ std::string PrintTitle(const std::string& code, const std::string& fileName, int
   std::string title = code + " - " + fileName + " - Page " + std::to_string(page);
   if (copy > 0) title += " - Copy " + std::to_string(copy);
   return title;
+}
+
+void CountSheets(std::vector<TPrintSheet>& sheets, int total) {
+  for (std::size_t i = 0; i < sheets.size(); ++i) sheets[i].Meter = PrintMeter(int(i) + 1, total);
 }

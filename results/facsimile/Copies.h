@@ -3,6 +3,7 @@
 // in row (i-1) mod R, its row's boxes starting at B + row x W.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,3 +28,17 @@ std::vector<TRowPlace> CopyRows(const TRowRule& rule, int copy, int items);
 // "<code> - <file name> - Page <n>", with " - Copy <k>" when a copy is given.
 std::string PrintTitle(const std::string& code, const std::string& fileName, int page,
                        int copy = 0);
+
+// One printed sheet of a run: the form page, its copy (0 when the page has
+// none) and the meter shown before it. Prepare, when given, makes the form
+// show that copy (or item) before the page is filled.
+struct TPrintSheet {
+  int Page = 1;
+  int Copy = 0;
+  int Meter = 0;
+  std::function<void()> Prepare;
+};
+
+// Forms that print copies count sheets: sheet i of total shows the meter at
+// i / total. The total may be more than the sheets printed.
+void CountSheets(std::vector<TPrintSheet>& sheets, int total);

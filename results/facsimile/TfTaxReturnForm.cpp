@@ -323,6 +323,12 @@ void TfTaxReturnForm::PrintSelection() {
 }
 
 void TfTaxReturnForm::PrintPages(int from, int to) {
+  std::vector<TPrintSheet> sheets;
+  for (int n = from; n <= to; ++n) sheets.push_back({n, 0, PrintMeter(n, to), {}});
+  PrintSheets(sheets);
+}
+
+void TfTaxReturnForm::PrintSheets(const std::vector<TPrintSheet>& sheets) {
   if (PrintRunActive()) return;
   const TRunMark mark;
   QApplication::processEvents();
@@ -338,12 +344,14 @@ void TfTaxReturnForm::PrintPages(int from, int to) {
   const int kept = CurrentPage;
   PrintCancelled = false;
   TPrintSession& session = Host.PrintSession();
-  for (int n = from; n <= to; ++n) {
-    ShowFormPage(n, *PrintTaxFormWindow);
-    dialog->SetMeter(PrintMeter(n, to));
+  for (const TPrintSheet& sheet : sheets) {
+    if (sheet.Prepare) sheet.Prepare();
+    ShowFormPage(sheet.Page, *PrintTaxFormWindow);
+    dialog->SetMeter(sheet.Meter);
     dialog->update();
     QApplication::processEvents();
-    PrintTaxFormWindow->PrintFormPage(session, ToQt(PrintTitle(FormCode, DocumentFileName(), n)));
+    PrintTaxFormWindow->PrintFormPage(
+        session, ToQt(PrintTitle(FormCode, DocumentFileName(), sheet.Page, sheet.Copy)));
     QApplication::processEvents();
     if (PrintCancelled) {
       session.AbortDocument();

@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QKeyEvent;
@@ -22,6 +23,7 @@ class TKELTaxFormWindow2001;
 class TKelButton;
 class TKelPanel;
 class TPrintSession;
+struct TPrintSheet;
 
 class TfTaxReturnForm : public TfEntryForm {
   Q_OBJECT
@@ -89,6 +91,11 @@ protected:
   virtual std::string ItemName(int) const { return {}; }
   virtual void SelectItem(int /*index*/, bool /*inModelList*/) {}
   void BuildItemList();
+
+  // Prints the sheets in order as one run behind the progress dialog; a
+  // cancel seen after a sheet ends the run. The shown page comes back; a form
+  // that prepares copies or items puts its own back afterwards.
+  void PrintSheets(const std::vector<TPrintSheet>& sheets);
 
   // The file-name part of the window's caption, for print titles.
   std::string DocumentFileName() const;

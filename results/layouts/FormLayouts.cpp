@@ -80,8 +80,17 @@ TFormPage* FindPage(TFormPageList& pages, int number) {
   return nullptr;
 }
 
+namespace {
+int Missed = 0;
+}
+
+int BoxesMissed() {
+  return Missed;
+}
+
 void SetRecordText(TFormRecordList& records, int index, const std::string& text) {
   if (index < 0 || index >= records.Count()) {
+    ++Missed;
 #ifndef NDEBUG
     std::cerr << "SetRecordText: box " << index << " of a page of " << records.Count()
               << " boxes\n";

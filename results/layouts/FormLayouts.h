@@ -119,6 +119,9 @@ TFormPage* FindPage(TFormPageList& pages, int number);
 // An index outside the list is ignored (and logged in debug builds): a filler
 // never writes past the end of a page.
 void SetRecordText(TFormRecordList& records, int index, const std::string& text);
+// How many writes so far fell outside their page: a layout short of the boxes
+// its filler writes. The layout checks read it.
+int BoxesMissed();
 
 // "irforms.frm" in the program's folder; TInOutError as Load, or naming the
 // file when it cannot be read.

@@ -1,10 +1,12 @@
 // The facsimile base: paging, zoom and keys, and print runs to the
 // recording target, with a test form of eight pages.
+#include "FacsimileLayoutCheck.h"
 #include "PageHostDouble.h"
 
 #include "engine/TFiscora.h"
 #include "platform/core/TIniFile.h"
 #include "results/TKELTaxFormWindow2001.h"
+#include "results/facsimile/Copies.h"
 #include "results/facsimile/PageFiller.h"
 #include "results/facsimile/PrintPresets.h"
 #include "results/facsimile/TDlgPrintProgress.h"
@@ -35,6 +37,8 @@ public:
     if (pageKeys) UsePageKeys();
     Start(8, "SA999");
   }
+
+  using TfTaxReturnForm::PrintSheets;
 
   std::vector<std::string> Items;
   int ListCurrent = -1;  // the model list's current item
@@ -155,6 +159,40 @@ TEST_F(Facsimile, AOnePageRangeAndACancelledRun) {
   EXPECT_EQ(form.CurrentPage, 4);
   EXPECT_FALSE(PrintCancelled);
   EXPECT_EQ(form.PrintProgressDialog, nullptr);
+}
+
+TEST_F(Facsimile, SheetsPrintTheirCopiesInOneRunAndTheMeterCountsSheets) {
+  TfTestForm form(Doc, Host);
+  std::vector<int> meter;
+  WatchMeter(form, meter);
+  std::vector<int> prepared;
+  std::vector<TPrintSheet> sheets{{2, 1, 0, [&] { prepared.push_back(1); }},
+                                  {2, 2, 0, [&] { prepared.push_back(2); }},
+                                  {3, 0, 0, {}}};
+  CountSheets(sheets, 4);  // a total above the sheets printed ends below 100
+  form.PrintSheets(sheets);
+
+  EXPECT_EQ(Titles(), (std::vector<QString>{"SA999 - Smith.tax - Page 2 - Copy 1",
+                                            "SA999 - Smith.tax - Page 2 - Copy 2",
+                                            "SA999 - Smith.tax - Page 3"}));
+  EXPECT_EQ(prepared, (std::vector<int>{1, 2}));
+  EXPECT_EQ(meter, (std::vector<int>{25, 50, 75}));
+  EXPECT_EQ(form.CurrentPage, 1);
+}
+
+TEST_F(Facsimile, TheLayoutCheckFindsWhatAPageLacks) {
+  TfTestForm form(Doc, Host);
+  EXPECT_TRUE(LayoutFaults(form).empty());
+  form.OnFill = [&form](int page) {
+    TPageFiller fill(*form.LayoutPage);
+    if (page == 2) fill.Text(5, "past the last box");
+    if (page == 3) fill.Text(0, "two\r\nlines");
+    if (page == 4) fill.Tick(0, true);
+  };
+  EXPECT_EQ(LayoutFaults(form),
+            (std::vector<std::string>{"SA999 page 2: a write past its boxes",
+                                      "SA999 page 3 box 0: lines in a single-line box",
+                                      "SA999 page 4 box 0: a tick without the symbol font"}));
 }
 
 TEST_F(Facsimile, EachItemPrintsAsARunOfItsOwnAndTheShownItemComesBack) {
