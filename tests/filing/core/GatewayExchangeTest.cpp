@@ -214,17 +214,25 @@ TEST_F(GatewayExchange, ManualModeOnlyShowsTheReply) {
   Exchange.SendSubmissionPollManual();
   EXPECT_TRUE(Rig.HasCopy("SubmissionPollManual.xml"));
   const std::string before = DocumentOnDisk();
-  TReplyShape ack = Shape("acknowledgement", "submit");
-  ack.EndPoint = "https://gateway.test/elsewhere";
-  Answer(ack);
-  ASSERT_EQ(Rig.Display.ManualReplies.size(), 1u);
-  EXPECT_EQ(Rig.Display.ManualReplies[0].rfind("<?xml version=\"1.0\"?>\r\n\t<GovTalkMessage>", 0), 0u);
-  EXPECT_TRUE(Rig.Timers.Armed.empty());
-  EXPECT_EQ(Exchange.Endpoint(), Server);
-  EXPECT_EQ(Rig.Document.Document().CorrelationID, "");
+  int shown = 0;
+  for (const char* qualifier : {"acknowledgement", "response", "error"}) {
+    for (const char* function : {"submit", "delete", "list"}) {
+      SCOPED_TRACE(std::string(qualifier) + "/" + function);
+      Transport.Answer(ReplyText(WithEndPoint(Shape(qualifier, function), "https://gateway.test/elsewhere")));
+      ASSERT_EQ(Rig.Display.ManualReplies.size(), std::size_t(++shown));
+      EXPECT_EQ(Rig.Display.ManualReplies.back().rfind("<?xml version=\"1.0\"?>\r\n\t<GovTalkMessage>", 0), 0u);
+      EXPECT_TRUE(Rig.Timers.Armed.empty());
+      EXPECT_EQ(Exchange.Endpoint(), Server);
+      EXPECT_EQ(Exchange.DeleteCorrelationID, "");
+      EXPECT_EQ(Rig.Document.Document().CorrelationID, "");
+      EXPECT_TRUE(Exchange.ReceiptLines.Empty());
+    }
+  }
   EXPECT_EQ(DocumentOnDisk(), before);
   EXPECT_FALSE(Rig.HasCopy("SubmissionAcknowledgement.xml"));
+  EXPECT_FALSE(Rig.HasCopy("SubmissionResponse.xml"));
   EXPECT_TRUE(Rig.Prompts.Messages.empty());
+  EXPECT_TRUE(Rig.Prompts.StatusReports.empty());
 }
 
 TEST_F(GatewayExchange, RefusesToPostToAnAddressThatIsNotHttps) {

@@ -34,3 +34,8 @@ inline TReplyShape Shape(std::string qualifier, std::optional<std::string> funct
   shape.Function = std::move(function);
   return shape;
 }
+
+inline TReplyShape WithEndPoint(TReplyShape shape, std::string endPoint) {
+  shape.EndPoint = std::move(endPoint);
+  return shape;
+}

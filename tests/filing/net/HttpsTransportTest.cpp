@@ -56,9 +56,13 @@ TAnswer Reply(const TReplyShape& shape) {
   return answer;
 }
 
-TReplyShape WithEndPoint(TReplyShape shape, std::string endPoint) {
-  shape.EndPoint = std::move(endPoint);
-  return shape;
+// An error reply as the gateway sends it, with HTTP status 500.
+TAnswer GatewayError() {
+  TReplyShape error = Shape("error", "submit");
+  error.Body = "<GovTalkErrors><Error><Text>Authentication failure</Text></Error></GovTalkErrors>";
+  TAnswer answer = Reply(error);
+  answer.Status = 500;
+  return answer;
 }
 
 // Records whether anything connected: a refused address must never be reached.
@@ -153,8 +157,6 @@ TEST(HttpsExchange, RefusesAServerItCannotVerify) {
 // dispatched whatever its status; anything else is logged and abandoned.
 TEST(HttpsExchange, TakesEachKindOfAnswer) {
   TPlainListener plain;
-  TReplyShape error = Shape("error", "submit");
-  error.Body = "<GovTalkErrors><Error><Text>Authentication failure</Text></Error></GovTalkErrors>";
   TReplyShape padded = Shape("acknowledgement", "submit");
   padded.Body = "<Padding>" + std::string(50000, 'p') + "</Padding>";
 
@@ -177,7 +179,7 @@ TEST(HttpsExchange, TakesEachKindOfAnswer) {
     return answer;
   };
   const Case cases[] = {
-      {"500 with an error body", [&](auto&) { return status(500, Reply(error)); }, 10000,
+      {"500 with an error body", [&](auto&) { return GatewayError(); }, 10000,
        "Received SUBMISSION_ERROR", true, false},
       {"401", [&](auto&) {
          TAnswer answer = status(401, TAnswer{});
@@ -222,11 +224,7 @@ TEST(HttpsExchange, TakesEachKindOfAnswer) {
 
 TEST(HttpsExchange, AnErrorReplyGivesTheErrorReceipt) {
   TNetRig net;
-  TReplyShape error = Shape("error", "submit");
-  error.Body = "<GovTalkErrors><Error><Text>Authentication failure</Text></Error></GovTalkErrors>";
-  TAnswer answer = Reply(error);
-  answer.Status = 500;
-  net.Gateway.Queue.push_back(answer);
+  net.Gateway.Queue.push_back(GatewayError());
   net.Submit();
   EXPECT_NE(net.Rig.Display.Session.Text().find("Number of gateway errors: 1<BR>"), std::string::npos);
   EXPECT_TRUE(net.Rig.HasCopy("SubmissionError.xml"));
