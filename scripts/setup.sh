@@ -13,6 +13,7 @@ packages=(
   libgmock-dev
   libbenchmark-dev
   libxml2-dev
+  libssl-dev
   qt6-base-dev
   qt6-svg-dev
 )

@@ -1,0 +1,328 @@
+#include "GatewayExchange.h"
+
+#include "filing/core/CorrelationID.h"
+#include "filing/core/DocumentStore.h"
+#include "filing/core/Envelope.h"
+#include "filing/core/FilingDisplay.h"
+#include "filing/core/HttpsAddress.h"
+#include "filing/core/MessageText.h"
+#include "filing/core/Receipts.h"
+#include "model/TTaxDocument.h"
+#include "platform/core/Format.h"
+#include "platform/core/Numbers.h"
+
+namespace {
+
+constexpr TFilingTimer AllTimers[] = {TFilingTimer::Poll, TFilingTimer::Delete,
+                                      TFilingTimer::SubmissionResponse};
+
+std::string StopsHere(const std::string& what) { return what + "; the filing stops here"; }
+
+}  // namespace
+
+TGatewayExchange::TGatewayExchange(const TFilingSettings& settings, TPorts ports)
+    : Settings(settings), Ports(ports), EndpointUrl(settings.Endpoint()) {
+  Ports.Transport.SetEvents(*this);
+}
+
+bool TGatewayExchange::ShowLogin() { return Ports.Prompts.AskLogin(Login); }
+
+void TGatewayExchange::Log(const std::string& line) { Ports.Display.LogProgress(line); }
+
+// Sending ---------------------------------------------------------------------
+
+TEnvelopeValues TGatewayExchange::Values() const {
+  TEnvelopeValues values = EnvelopeValuesFor(Settings, Ports.Store.Document());
+  values.UserID = Login.UserID;
+  values.Password = Login.Password;
+  values.DeleteCorrelationID = DeleteCorrelationID;
+  return values;
+}
+
+std::unique_ptr<TXMLObject> TGatewayExchange::Build(TMessageKind kind) const {
+  auto message = BuildMessage(kind, Values());
+  if (kind == TMessageKind::SubmissionRequest && AddReturnBody)
+    AddReturnBody(*message->FindByName("Body"), Login);
+  return message;
+}
+
+void TGatewayExchange::Send(TMessageKind kind, TCopy copy, int number, const std::string& url) {
+  auto message = Build(kind);
+  std::string failure;
+  if (!SaveRequestCopy(*message, CopyPath(BasePath(Ports.Store.Path()), copy, number), failure))
+    Log(failure);
+  PostToGateway(*message, url);
+}
+
+void TGatewayExchange::PostToGateway(const TXMLObject& message, const std::string& url) {
+  ReplyLines.Clear();
+  if (const std::string problem = HttpsAddressProblem(url); !problem.empty()) {
+    Log(StopsHere("Not sent: " + problem));
+    return;
+  }
+  Ports.Transport.Post(url, ToMessageBytes(message.AsText()));
+}
+
+void TGatewayExchange::ResetSession() {
+  ReceiptLines.Clear();
+  ShowSessionResponse();
+  Ports.Display.ClearLog();
+  PollsLeft = FilingTries;
+  DeletesLeft = FilingTries;
+}
+
+void TGatewayExchange::SendSubmissionRequest() {
+  for (const TFilingTimer timer : AllTimers) Ports.Timers.Cancel(timer);  // no stale poll
+  ResetSession();
+  EndpointUrl = Settings.Endpoint();
+  Log("Sending SUBMISSION_REQUEST");
+  Send(TMessageKind::SubmissionRequest, TCopy::SubmissionRequest, 0, EndpointUrl);
+}
+
+void TGatewayExchange::SendDeleteRequest() {
+  Log("Sending DELETE_REQUEST");
+  Send(TMessageKind::DeleteRequest, TCopy::DeleteRequest, FilingTries + 1 - DeletesLeft, EndpointUrl);
+}
+
+void TGatewayExchange::SendDataRequest() {
+  if (!ShowLogin()) return;
+  Log("Sending DATA_REQUEST");
+  Send(TMessageKind::DataRequest, TCopy::DataRequest, 0, Settings.Endpoint());
+}
+
+void TGatewayExchange::SendSubmissionPollManual() {
+  Log("Sending SUBMISSION_POLL");
+  Send(TMessageKind::SubmissionPoll, TCopy::SubmissionPollManual, 0, EndpointUrl);
+}
+
+// Timers ----------------------------------------------------------------------
+
+void TGatewayExchange::TimerFired(TFilingTimer timer) {
+  switch (timer) {
+  case TFilingTimer::Poll: return PollTimer();
+  case TFilingTimer::Delete: return DeleteTimer();
+  case TFilingTimer::SubmissionResponse: return SubmissionResponseTimer();
+  }
+}
+
+void TGatewayExchange::PollTimer() {
+  Log("Sending SUBMISSION_POLL");
+  Ports.Timers.Cancel(TFilingTimer::Poll);
+  if (--PollsLeft < 0) {
+    Ports.Prompts.ShowTimeOut();
+    return;
+  }
+  Send(TMessageKind::SubmissionPoll, TCopy::SubmissionPoll, FilingTries + 1 - PollsLeft, EndpointUrl);
+}
+
+void TGatewayExchange::DeleteTimer() {
+  Ports.Timers.Cancel(TFilingTimer::Delete);
+  if (--DeletesLeft < 0) {
+    Ports.Prompts.ShowMessage("The program has tried thirty times to delete the submission request");
+    return;
+  }
+  SendDeleteRequest();
+}
+
+void TGatewayExchange::SubmissionResponseTimer() {
+  Ports.Timers.Cancel(TFilingTimer::SubmissionResponse);
+  SendDeleteRequest();
+}
+
+// Transport events -------------------------------------------------------------
+
+void TGatewayExchange::TransportLog(const std::string& line) { Log(line); }
+
+void TGatewayExchange::ReplyData(std::string_view part) {
+  ReplyLines.Append(part);
+  Log(Format("Data available. Bytes: %d", static_cast<long long>(part.size())));
+}
+
+void TGatewayExchange::ReplyComplete() {
+  if (ManualMode)
+    ShowManualReply();
+  else
+    ProcessGatewayReply();
+}
+
+void TGatewayExchange::ReplyFailed(const std::string& reason) { Log(reason); }
+
+void TGatewayExchange::ShowManualReply() {
+  TXMLObject root("?xml");
+  root.LoadFromString(FromMessageBytes(ReplyLines.Text()));
+  Ports.Display.ShowManualReply(root.AsText());
+}
+
+// Replies ----------------------------------------------------------------------
+
+void TGatewayExchange::ProcessGatewayReply() {
+  Log("Request complete");
+  const std::string text = ReplyLines.Text();
+  if (text.empty()) {
+    Ports.Prompts.ShowMessage("An empty response was received from the Government Gateway");
+    return;
+  }
+  Reply = std::make_unique<TXMLObject>("SubmissionResponse");
+  Reply->LoadFromString(FromMessageBytes(text));
+  const TXMLObject* qualifier = Reply->FindByName("Qualifier");
+  if (!qualifier) {
+    Ports.Prompts.ShowMessage("No Qualifier tag was found in the Inland Revenue message");
+    return;
+  }
+  if (qualifier->Value == "error")
+    HandleSubmissionError();
+  else if (qualifier->Value == "acknowledgement")
+    HandleAcknowledgement();
+  else if (qualifier->Value == "response")
+    HandleResponse();
+  else
+    Ports.Prompts.ShowMessage("An unknown qualifier was received from the Government Gateway");
+}
+
+void TGatewayExchange::HandleAcknowledgement() {
+  const TXMLObject* function = Reply->FindByName("Function");
+  if (function && function->Value == "delete")
+    HandleDeleteAcknowledge();
+  else if (function && function->Value == "submit")
+    HandleSubmissionAcknowledgement();
+  else
+    Ports.Prompts.ShowMessage("The program received an unknown acknowledgement from the Gateway.");
+}
+
+void TGatewayExchange::HandleResponse() {
+  const TXMLObject* function = Reply->FindByName("Function");
+  if (!function || function->Value == "submit")
+    HandleSubmissionResponse();
+  else if (function->Value == "delete")
+    HandleDeleteResponse();
+  else if (function->Value == "list")
+    HandleDataResponse();
+}
+
+void TGatewayExchange::HandleSubmissionAcknowledgement() {
+  Log("Received SUBMISSION_ACKNOWLEDGEMENT");
+  HandleAcknowledged(TFilingTimer::Poll, TCopy::SubmissionAcknowledgement);
+}
+
+void TGatewayExchange::HandleDeleteAcknowledge() {
+  Log("Received DELETE_ACKNOWLEDGE");
+  HandleAcknowledged(TFilingTimer::Delete, TCopy::DeleteAcknowledge);
+}
+
+void TGatewayExchange::HandleAcknowledged(TFilingTimer timer, TCopy copy) {
+  std::string id;
+  if (!TakeCorrelationID(id)) return;
+  // A file that cannot be rewritten is reported; the identifier is held in
+  // memory and the filing goes on, as a transaction left half done is worse.
+  if (std::string failure; !Ports.Store.StoreCorrelationID(id, failure)) Log(failure);
+  if (!TakeEndpoint()) return;
+  int seconds = 0;
+  if (!TakePollInterval(seconds)) return;
+  Ports.Timers.Arm(timer, seconds);
+  SaveReply(*Reply, copy);
+}
+
+void TGatewayExchange::HandleSubmissionResponse() {
+  Log("Received SUBMISSION_RESPONSE");
+  AddResponseReceipt(ReceiptLines, *Reply, ReceiptContext());
+  ShowSessionResponse();
+  SaveReply(*Reply, TCopy::SubmissionResponse);
+  if (!TakeEndpoint()) return;
+  if (!TakeCorrelationID(DeleteCorrelationID)) return;
+  int seconds = 0;
+  if (!TakePollInterval(seconds)) return;
+  Ports.Timers.Arm(TFilingTimer::SubmissionResponse, seconds);
+}
+
+void TGatewayExchange::HandleDeleteResponse() {
+  Log("Received DELETE_RESPONSE");
+  AddFinalReceipt(ReceiptLines, *Reply, ReceiptContext());
+  ShowSessionResponse();
+  SaveReply(*Reply, TCopy::DeleteResponse);
+}
+
+void TGatewayExchange::HandleDataResponse() {
+  Log("Received DATA_RESPONSE");
+  DataResponseReply = std::make_unique<TXMLObject>("DataResponse");
+  DataResponseReply->LoadFromString(FromMessageBytes(ReplyLines.Text()));
+  AddListReceipt(ReceiptLines, *DataResponseReply, ReceiptContext());
+  ShowSessionResponse();
+  const std::string path = CopyPath(BasePath(Ports.Store.Path()), TCopy::DataResponse);
+  std::string failure;
+  if (!SaveReplyCopy(*DataResponseReply, path, failure)) {
+    Log(failure);
+    return;
+  }
+  Ports.Prompts.ShowStatusReport(path);
+}
+
+void TGatewayExchange::HandleSubmissionError() {
+  Log("Received SUBMISSION_ERROR");
+  SaveReply(*Reply, TCopy::SubmissionError);
+  AddErrorReceipt(ReceiptLines, *Reply, ReceiptContext());
+  ShowSessionResponse();
+}
+
+bool TGatewayExchange::TakeEndpoint() {
+  const TXMLObject* endPoint = Reply->FindByName("ResponseEndPoint");
+  if (!endPoint) {
+    Log(StopsHere("The reply holds no ResponseEndPoint"));
+    return false;
+  }
+  if (const std::string problem = HttpsAddressProblem(endPoint->Value); !problem.empty()) {
+    Log(StopsHere("The reply's ResponseEndPoint is refused: " + problem));
+    return false;
+  }
+  EndpointUrl = endPoint->Value;
+  return true;
+}
+
+// Whole seconds. A Qt timer of 0 would fire at once, so 0 waits a second.
+bool TGatewayExchange::TakePollInterval(int& seconds) {
+  const std::string text = Reply->FindByName("ResponseEndPoint")->GetAttribute("PollInterval");
+  if (text.empty()) {
+    Log(StopsHere("The reply's ResponseEndPoint holds no PollInterval"));
+    return false;
+  }
+  if (!TryStrToInt(text, seconds) || seconds < 0) {
+    Log(StopsHere("The reply's PollInterval \"" + text + "\" is not a whole number of seconds"));
+    return false;
+  }
+  if (seconds == 0) seconds = 1;
+  return true;
+}
+
+bool TGatewayExchange::TakeCorrelationID(std::string& id) {
+  const TXMLObject* element = Reply->FindByName("CorrelationID");
+  if (!element || element->Value.empty()) {
+    Log(StopsHere("The reply holds no CorrelationID"));
+    return false;
+  }
+  if (const std::string problem = CorrelationIDProblem(element->Value); !problem.empty()) {
+    Log(StopsHere("The reply's CorrelationID is refused: " + problem));
+    return false;
+  }
+  id = element->Value;
+  return true;
+}
+
+// Session page and copies --------------------------------------------------------
+
+TReceiptContext TGatewayExchange::ReceiptContext() {
+  TReceiptContext context = Ports.Display.ReceiptContext();
+  const TTaxDocument& document = Ports.Store.Document();
+  context.CorrelationID = document.CorrelationID;
+  context.TaxReference = KeyReference(document.PersonalDetails.OfficialUse);
+  return context;
+}
+
+void TGatewayExchange::ShowSessionResponse() {
+  Ports.Display.ShowSessionResponse(ReceiptLines);
+  if (SessionPagePath.empty()) return;
+  if (std::string failure; !SaveSessionPage(SessionPagePath, ReceiptLines, failure)) Log(failure);
+}
+
+void TGatewayExchange::SaveReply(const TXMLObject& reply, TCopy copy) {
+  std::string failure;
+  if (!SaveReplyCopy(reply, CopyPath(BasePath(Ports.Store.Path()), copy), failure)) Log(failure);
+}

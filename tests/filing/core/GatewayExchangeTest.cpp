@@ -1,0 +1,294 @@
+#include "ExchangeRig.h"
+#include "GatewayReplies.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string Server = "https://gateway.test/submission";
+
+class GatewayExchange : public ::testing::Test {
+protected:
+  TFakeTransport Transport;
+  TExchangeRig Rig{Server, Transport};
+  TGatewayExchange& Exchange = Rig.Exchange;
+
+  void Answer(const TReplyShape& shape) { Transport.Answer(ReplyText(shape)); }
+  void Fire(TFilingTimer timer) {
+    ASSERT_TRUE(Rig.Timers.Armed.count(timer));
+    Exchange.TimerFired(timer);
+  }
+  std::string DocumentOnDisk() const { return ReadFileBytes(Rig.TaxPath); }
+};
+
+// What each reply shape leads to: the message shown (or none), the line that
+// names the handler (or none) and the timer armed (or none).
+TEST_F(GatewayExchange, DispatchesEachReplyShape) {
+  struct Case {
+    const char* Name;
+    std::string Body;
+    const char* Message;
+    const char* Received;
+    std::optional<TFilingTimer> Armed;
+  };
+  const char* const unknownQualifier = "An unknown qualifier was received from the Government Gateway";
+  const char* const unknownAck = "The program received an unknown acknowledgement from the Gateway.";
+  const char* const noQualifier = "No Qualifier tag was found in the Inland Revenue message";
+  const Case cases[] = {
+      {"empty", "", "An empty response was received from the Government Gateway", nullptr, {}},
+      {"plain text", "Service unavailable", noQualifier, nullptr, {}},
+      {"html", "<html><body><h1>502 Bad Gateway</h1></body></html>", noQualifier, nullptr, {}},
+      {"other case", ReplyText(Shape("Acknowledgement", "submit")), unknownQualifier, nullptr, {}},
+      {"leading blank", ReplyText(Shape(" acknowledgement", "submit")), unknownQualifier, nullptr, {}},
+      {"ack list", ReplyText(Shape("acknowledgement", "list")), unknownAck, nullptr, {}},
+      {"ack no function", ReplyText(Shape("acknowledgement", std::nullopt)), unknownAck, nullptr, {}},
+      {"ack submit", ReplyText(Shape("acknowledgement", "submit")), nullptr,
+       "Received SUBMISSION_ACKNOWLEDGEMENT", TFilingTimer::Poll},
+      {"ack delete", ReplyText(Shape("acknowledgement", "delete")), nullptr, "Received DELETE_ACKNOWLEDGE",
+       TFilingTimer::Delete},
+      {"response foo", ReplyText(Shape("response", "foo")), nullptr, nullptr, {}},
+      {"response no function", ReplyText(Shape("response", std::nullopt)), nullptr,
+       "Received SUBMISSION_RESPONSE", TFilingTimer::SubmissionResponse},
+      {"response delete", ReplyText(Shape("response", "delete")), nullptr, "Received DELETE_RESPONSE", {}},
+      {"error", ReplyText(Shape("error", "submit")), nullptr, "Received SUBMISSION_ERROR", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TFakeTransport transport;
+    TExchangeRig rig(Server, transport);
+    rig.Exchange.SendSubmissionRequest();
+    transport.Answer(c.Body);
+    EXPECT_EQ(rig.Prompts.Messages, c.Message ? std::vector<std::string>{c.Message} : std::vector<std::string>{});
+    EXPECT_TRUE(rig.Display.Logged("Request complete"));
+    EXPECT_EQ(rig.Display.Logged("Received "), c.Received != nullptr);
+    if (c.Received) {
+      EXPECT_TRUE(rig.Display.Logged(c.Received));
+    }
+    std::map<TFilingTimer, int> armed;
+    if (c.Armed) armed[*c.Armed] = 1;
+    EXPECT_EQ(rig.Timers.Armed, armed);
+  }
+}
+
+TEST_F(GatewayExchange, SubmissionGoesToTheServerWithoutThePasswordInItsCopy) {
+  Exchange.SendSubmissionRequest();
+  ASSERT_EQ(Transport.Posts.size(), 1u);
+  EXPECT_EQ(Transport.Posts[0].Url, Server);
+  EXPECT_NE(Transport.Posts[0].Body.find("<Value>pa55&amp;&lt;word&gt;</Value>"), std::string::npos);
+  EXPECT_EQ(Rig.CopyText("SubmissionRequest.xml").find("pa55"), std::string::npos);
+  EXPECT_TRUE(Rig.Display.Logged("Sending SUBMISSION_REQUEST"));
+}
+
+TEST_F(GatewayExchange, AcknowledgementStoresTheIdentifierAndPollsTheNamedEndpoint) {
+  Exchange.SendSubmissionRequest();
+  TReplyShape ack = Shape("acknowledgement", "submit");
+  ack.EndPoint = "https://gateway.test/poll";
+  ack.PollInterval = "10";
+  Answer(ack);
+  EXPECT_EQ(Rig.Timers.Armed, (std::map<TFilingTimer, int>{{TFilingTimer::Poll, 10}}));
+  EXPECT_EQ(Exchange.Endpoint(), "https://gateway.test/poll");
+  EXPECT_EQ(Rig.Document.Document().CorrelationID, "C0FFEE0123456789");
+  TTaxDocument onDisk;
+  std::string refusal;
+  ASSERT_TRUE(onDisk.LoadFromFile(Rig.TaxPath, refusal));
+  EXPECT_EQ(onDisk.CorrelationID, "C0FFEE0123456789");
+  EXPECT_TRUE(Rig.HasCopy("SubmissionAcknowledgement.xml"));
+
+  Fire(TFilingTimer::Poll);
+  ASSERT_EQ(Transport.Posts.size(), 2u);
+  EXPECT_EQ(Transport.Posts[1].Url, "https://gateway.test/poll");
+  EXPECT_NE(Transport.Posts[1].Body.find("<CorrelationID>C0FFEE0123456789</CorrelationID>"), std::string::npos);
+  EXPECT_TRUE(Rig.HasCopy("SubmissionPoll2.xml"));
+  EXPECT_TRUE(Rig.Timers.Armed.empty());
+}
+
+// Thirty polls, each acknowledged, copies numbered 2 to 31; the thirty-first
+// firing shows the time-out advice and sends nothing.
+TEST_F(GatewayExchange, GivesUpAfterThirtyPolls) {
+  Exchange.SendSubmissionRequest();
+  Answer(Shape("acknowledgement", "submit"));
+  for (int poll = 1; poll <= 30; ++poll) {
+    Fire(TFilingTimer::Poll);
+    Answer(Shape("acknowledgement", "submit"));
+  }
+  EXPECT_EQ(Transport.Posts.size(), 31u);
+  for (int n = 2; n <= 31; ++n) EXPECT_TRUE(Rig.HasCopy("SubmissionPoll" + std::to_string(n) + ".xml")) << n;
+  EXPECT_FALSE(Rig.HasCopy("SubmissionPoll1.xml"));
+  EXPECT_EQ(Rig.Prompts.TimeOuts, 0);
+
+  Fire(TFilingTimer::Poll);
+  EXPECT_EQ(Rig.Prompts.TimeOuts, 1);
+  EXPECT_EQ(Transport.Posts.size(), 31u);
+  EXPECT_FALSE(Rig.HasCopy("SubmissionPoll32.xml"));
+  EXPECT_TRUE(Rig.Timers.Armed.empty());
+}
+
+TEST_F(GatewayExchange, GivesUpAfterThirtyDeleteRetries) {
+  Exchange.SendSubmissionRequest();
+  Answer(Shape("response", "submit"));
+  Fire(TFilingTimer::SubmissionResponse);
+  EXPECT_TRUE(Rig.HasCopy("DeleteRequest1.xml"));
+  EXPECT_NE(Transport.Posts.back().Body.find("<CorrelationID>C0FFEE0123456789</CorrelationID>"),
+            std::string::npos);
+  for (int retry = 1; retry <= 30; ++retry) {
+    Answer(Shape("acknowledgement", "delete"));
+    Fire(TFilingTimer::Delete);
+  }
+  for (int n = 1; n <= 31; ++n) EXPECT_TRUE(Rig.HasCopy("DeleteRequest" + std::to_string(n) + ".xml")) << n;
+  EXPECT_TRUE(Rig.Prompts.Messages.empty());
+
+  Answer(Shape("acknowledgement", "delete"));
+  Fire(TFilingTimer::Delete);
+  EXPECT_EQ(Rig.Prompts.Messages,
+            std::vector<std::string>{"The program has tried thirty times to delete the submission request"});
+  EXPECT_EQ(Transport.Posts.size(), 32u);
+}
+
+// A reply that lacks what a handler needs stops it at that step: nothing is
+// armed and the log names what was missing.
+TEST_F(GatewayExchange, StopsWhereTheReplyLacksWhatTheHandlerNeeds) {
+  struct Case {
+    const char* Name;
+    TReplyShape Reply;
+    const char* Logged;
+    bool IdentifierStored;
+  };
+  auto ack = [](auto change) {
+    TReplyShape shape = Shape("acknowledgement", "submit");
+    change(shape);
+    return shape;
+  };
+  auto response = [](auto change) {
+    TReplyShape shape = Shape("response", "submit");
+    change(shape);
+    return shape;
+  };
+  const Case cases[] = {
+      {"ack without identifier", ack([](TReplyShape& s) { s.CorrelationID.reset(); }), "no CorrelationID", false},
+      {"ack with a bad identifier", ack([](TReplyShape& s) { s.CorrelationID = "a b"; }),
+       "CorrelationID is refused", false},
+      {"ack without endpoint", ack([](TReplyShape& s) { s.EndPoint.reset(); }), "no ResponseEndPoint", true},
+      {"ack with an http endpoint", ack([](TReplyShape& s) { s.EndPoint = "http://gateway.test/poll"; }),
+       "is not an https address", true},
+      {"ack with a relative endpoint", ack([](TReplyShape& s) { s.EndPoint = "/poll"; }),
+       "is not an https address", true},
+      {"ack without interval", ack([](TReplyShape& s) { s.PollInterval.reset(); }), "no PollInterval", true},
+      {"ack with a negative interval", ack([](TReplyShape& s) { s.PollInterval = "-5"; }),
+       "PollInterval \"-5\"", true},
+      {"ack with a word for interval", ack([](TReplyShape& s) { s.PollInterval = "ten"; }),
+       "PollInterval \"ten\"", true},
+      {"response without identifier", response([](TReplyShape& s) { s.CorrelationID.reset(); }),
+       "no CorrelationID", false},
+      {"response without endpoint", response([](TReplyShape& s) { s.EndPoint.reset(); }),
+       "no ResponseEndPoint", false},
+      {"response without interval", response([](TReplyShape& s) { s.PollInterval.reset(); }),
+       "no PollInterval", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TFakeTransport transport;
+    TExchangeRig rig(Server, transport);
+    rig.Exchange.SendSubmissionRequest();
+    transport.Answer(ReplyText(c.Reply));
+    EXPECT_TRUE(rig.Timers.Armed.empty());
+    EXPECT_TRUE(rig.Display.Logged(c.Logged)) << rig.Display.Log;
+    EXPECT_TRUE(rig.Display.Logged("the filing stops here"));
+    EXPECT_EQ(rig.Document.Document().CorrelationID, c.IdentifierStored ? "C0FFEE0123456789" : "");
+    EXPECT_FALSE(rig.HasCopy("SubmissionAcknowledgement.xml"));
+    if (std::string(c.Name).find("endpoint") != std::string::npos) {
+      EXPECT_EQ(rig.Exchange.Endpoint(), Server);
+    }
+  }
+}
+
+TEST_F(GatewayExchange, AZeroIntervalWaitsOneSecond) {
+  Exchange.SendSubmissionRequest();
+  TReplyShape ack = Shape("acknowledgement", "submit");
+  ack.PollInterval = "0";
+  Answer(ack);
+  EXPECT_EQ(Rig.Timers.Armed, (std::map<TFilingTimer, int>{{TFilingTimer::Poll, 1}}));
+}
+
+TEST_F(GatewayExchange, ManualModeOnlyShowsTheReply) {
+  Exchange.ManualMode = true;
+  Exchange.SendSubmissionPollManual();
+  EXPECT_TRUE(Rig.HasCopy("SubmissionPollManual.xml"));
+  const std::string before = DocumentOnDisk();
+  int shown = 0;
+  for (const char* qualifier : {"acknowledgement", "response", "error"}) {
+    for (const char* function : {"submit", "delete", "list"}) {
+      SCOPED_TRACE(std::string(qualifier) + "/" + function);
+      Transport.Answer(ReplyText(WithEndPoint(Shape(qualifier, function), "https://gateway.test/elsewhere")));
+      ASSERT_EQ(Rig.Display.ManualReplies.size(), std::size_t(++shown));
+      EXPECT_EQ(Rig.Display.ManualReplies.back().rfind("<?xml version=\"1.0\"?>\r\n\t<GovTalkMessage>", 0), 0u);
+      EXPECT_TRUE(Rig.Timers.Armed.empty());
+      EXPECT_EQ(Exchange.Endpoint(), Server);
+      EXPECT_EQ(Exchange.DeleteCorrelationID, "");
+      EXPECT_EQ(Rig.Document.Document().CorrelationID, "");
+      EXPECT_TRUE(Exchange.ReceiptLines.Empty());
+    }
+  }
+  EXPECT_EQ(DocumentOnDisk(), before);
+  EXPECT_FALSE(Rig.HasCopy("SubmissionAcknowledgement.xml"));
+  EXPECT_FALSE(Rig.HasCopy("SubmissionResponse.xml"));
+  EXPECT_TRUE(Rig.Prompts.Messages.empty());
+  EXPECT_TRUE(Rig.Prompts.StatusReports.empty());
+}
+
+TEST_F(GatewayExchange, RefusesToPostToAnAddressThatIsNotHttps) {
+  for (const char* server : {"http://gateway.test/submission", "gateway.test/submission", ""}) {
+    SCOPED_TRACE(server);
+    TFakeTransport transport;
+    TExchangeRig rig(server, transport);
+    rig.Exchange.SendSubmissionRequest();
+    EXPECT_TRUE(transport.Posts.empty());
+    EXPECT_TRUE(rig.Display.Logged("Not sent: "));
+  }
+}
+
+// A new submission stops an earlier filing's timers, so no stale poll can
+// abort it, and goes to the configured server again.
+TEST_F(GatewayExchange, ANewSubmissionStopsTheEarlierFilingsTimers) {
+  Exchange.SendSubmissionRequest();
+  Answer(Shape("acknowledgement", "submit"));
+  ASSERT_EQ(Exchange.Endpoint(), "https://localhost/poll");
+  Exchange.SendSubmissionRequest();
+  EXPECT_TRUE(Rig.Timers.Armed.empty());
+  EXPECT_EQ(Transport.Posts.back().Url, Server);
+  EXPECT_EQ(Exchange.PollsLeft, FilingTries);
+}
+
+TEST_F(GatewayExchange, AReplyInManyPartsParsesAsInOne) {
+  TReplyShape ack = Shape("acknowledgement", "submit");
+  ack.Body = "<Padding>" + std::string(40000, 'x') + "\r\n\xC2\xA3" + std::string(100, 'y') + "</Padding>";
+  const std::string text = ReplyText(ack);
+  Exchange.SendSubmissionRequest();
+  Transport.Answer(text);
+  const std::string whole = Exchange.LastReply()->AsText();
+  Exchange.SendSubmissionRequest();
+  Transport.Answer(text, 4099);  // parts that split the line end and the two-byte pound sign
+  EXPECT_EQ(Exchange.LastReply()->AsText(), whole);
+  EXPECT_TRUE(Rig.Display.Logged("Data available. Bytes: 4099"));
+}
+
+TEST_F(GatewayExchange, ListResponseOpensTheListWindowFromItsCopy) {
+  Exchange.SendDataRequest();
+  ASSERT_EQ(Transport.Posts.size(), 1u);
+  EXPECT_NE(Transport.Posts[0].Body.find("<Function>list</Function>"), std::string::npos);
+  TReplyShape list = Shape("response", "list");
+  list.Body = "<StatusReport><StatusRecord><Timestamp>t</Timestamp><CorrelationID>AB</CorrelationID>"
+              "<Status>SUBMISSION_RECEIPT</Status></StatusRecord></StatusReport>";
+  Answer(list);
+  EXPECT_EQ(Rig.Prompts.StatusReports, std::vector<std::string>{Rig.Folder.File("returnDataResponse.xml")});
+  EXPECT_NE(Rig.Display.Session.Text().find("SUBMISSION_RECEIPT"), std::string::npos);
+  EXPECT_TRUE(Rig.Timers.Armed.empty());
+}
+
+TEST_F(GatewayExchange, ACancelledLoginSendsNoListRequest) {
+  Rig.Prompts.LoginOK = false;
+  Exchange.SendDataRequest();
+  EXPECT_TRUE(Transport.Posts.empty());
+  EXPECT_EQ(Exchange.Login.UserID, "ANN01");  // the earlier login stands
+}
+
+}  // namespace
