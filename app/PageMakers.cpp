@@ -24,6 +24,7 @@
 #include "pages/savings/SavingsPages.h"
 #include "pages/sections/TfSectionHeader.h"
 #include "pages/selfemployment/SelfEmploymentPages.h"
+#include "results/forms/TfSA103.h"
 #include "results/review/ReviewMessages.h"
 #include "shell/TPageFactory.h"
 
@@ -83,6 +84,7 @@ void RegisterPageMakers(TPageFactory& factory) {
       {5200, Make<TfSIDiviUnits>},
       {5300, Make<TfSILifeInsurance>},
       {5400, Make<TfSIInterestAndOther>},
+      {10500, Make<TfSA103>},
       {11800, Make<TfPRDetails>},
       {11900, Make<TfPRCGT>},
       {12100, Make<TfPRTradeDetails>},
