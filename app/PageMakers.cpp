@@ -25,6 +25,8 @@
 #include "pages/sections/TfSectionHeader.h"
 #include "pages/selfemployment/SelfEmploymentPages.h"
 #include "results/forms/TfSA103.h"
+#include "results/forms/TfSA104.h"
+#include "results/forms/TfSA104F.h"
 #include "results/review/ReviewMessages.h"
 #include "shell/TPageFactory.h"
 
@@ -85,6 +87,8 @@ void RegisterPageMakers(TPageFactory& factory) {
       {5300, Make<TfSILifeInsurance>},
       {5400, Make<TfSIInterestAndOther>},
       {10500, Make<TfSA103>},
+      {10600, Make<TfSA104>},
+      {10700, Make<TfSA104F>},
       {11800, Make<TfPRDetails>},
       {11900, Make<TfPRCGT>},
       {12100, Make<TfPRTradeDetails>},
