@@ -12,7 +12,7 @@
 // Empties list, then adds one work event per event that names a company: the
 // six lists in kind order (1 savings-related to 6 all-employee), each in list
 // order; the first becomes current. Stage (SubKind) comes from the taxed
-// amounts, a later test winning.
+// amounts: a cancellation wins over an exercise, an exercise over a grant.
 void BuildShareWorkList(const TShareSchemes& schemes, TTmpTaxableEventList& list);
 
 // The summary of the share-scheme pages walks each kind's events against
