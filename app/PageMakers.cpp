@@ -26,6 +26,7 @@
 #include "pages/selfemployment/SelfEmploymentPages.h"
 #include "results/forms/Tf11CTC.h"
 #include "results/forms/TfR40.h"
+#include "results/forms/TfSA102.h"
 #include "results/forms/TfSA103.h"
 #include "results/forms/TfSA104.h"
 #include "results/forms/TfSA104F.h"
@@ -89,6 +90,7 @@ void RegisterPageMakers(TPageFactory& factory) {
       {5200, Make<TfSIDiviUnits>},
       {5300, Make<TfSILifeInsurance>},
       {5400, Make<TfSIInterestAndOther>},
+      {10400, Make<TfSA102>},
       {10500, Make<TfSA103>},
       {10600, Make<TfSA104>},
       {10700, Make<TfSA104F>},

@@ -35,11 +35,11 @@ protected:
     return boxes;
   }
 
-  // The boxes of page n that hold something.
+  // The boxes of page n that show something: blanks show nothing.
   static std::map<int, std::string> Filled(TfTaxReturnForm& form, int n) {
     std::map<int, std::string> filled;
     for (auto& [box, text] : Boxes(form, n))
-      if (!text.empty()) filled[box] = text;
+      if (text.find_first_not_of(' ') != std::string::npos) filled[box] = text;
     return filled;
   }
 };
