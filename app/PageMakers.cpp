@@ -24,6 +24,13 @@
 #include "pages/savings/SavingsPages.h"
 #include "pages/sections/TfSectionHeader.h"
 #include "pages/selfemployment/SelfEmploymentPages.h"
+#include "results/forms/Tf11CTC.h"
+#include "results/forms/TfR40.h"
+#include "results/forms/TfSA102.h"
+#include "results/forms/TfSA103.h"
+#include "results/forms/TfSA104.h"
+#include "results/forms/TfSA104F.h"
+#include "results/forms/TfSA303.h"
 #include "results/review/ReviewMessages.h"
 #include "shell/TPageFactory.h"
 
@@ -83,6 +90,13 @@ void RegisterPageMakers(TPageFactory& factory) {
       {5200, Make<TfSIDiviUnits>},
       {5300, Make<TfSILifeInsurance>},
       {5400, Make<TfSIInterestAndOther>},
+      {10400, Make<TfSA102>},
+      {10500, Make<TfSA103>},
+      {10600, Make<TfSA104>},
+      {10700, Make<TfSA104F>},
+      {11300, Make<TfR40>},
+      {11400, Make<Tf11CTC>},
+      {11500, Make<TfSA303>},
       {11800, Make<TfPRDetails>},
       {11900, Make<TfPRCGT>},
       {12100, Make<TfPRTradeDetails>},

@@ -33,8 +33,10 @@ void Fill(TTmpTaxableEvent& w, const TApprTaxableEvent& e) { FillApproved(w, e);
 void Fill(TTmpTaxableEvent& w, const TDiscTaxableEvent& e) { FillApproved(w, e); }
 
 void Fill(TTmpTaxableEvent& w, const TUnapprTaxableEvent& e) {
-  if (e.TaxableAmount > 0) w.SubKind = ExerciseStage;
+  // An option granted and exercised in the year is taxed on its exercise:
+  // the exercise stage, like its figures, wins over the grant.
   if (e.GrantTaxableAmount > 0) w.SubKind = GrantStage;
+  if (e.TaxableAmount > 0) w.SubKind = ExerciseStage;
   if (e.AmountReceived > 0) w.SubKind = CancellationStage;
   w.DateGranted = e.DateGranted;
   if (e.GrantTaxableAmount > 0) {

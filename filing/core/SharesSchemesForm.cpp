@@ -19,57 +19,19 @@ struct TBox {
   TBox(const char* name, double amount) : Name(name), Amount(amount) {}
   const char* Name;
   double Amount;
-  bool Found = false;
-  std::string Company;
-  std::string Unquoted = "N";
+  TShareBoxFind Find;
 };
-
-template <class TEvent> struct TBoxTest {
-  TBox& Box;
-  std::function<bool(const TEvent&)> Holds;
-};
-
-// The additional-information list: the user's lines, then " - ", to which
-// the events that fill no box are appended.
-class TShareNotes {
-public:
-  explicit TShareNotes(const TStringList& lines) : Lines(lines) { Lines.Add(" - "); }
-  void AppendCompany(const std::string& company) { Lines[Lines.Count() - 1] += ", " + company; }
-  void AddLine(const std::string& line) { Lines.Add(line); }
-  const TStringList& Text() const { return Lines; }
-
-private:
-  TStringList Lines;
-};
-
-// Walks one source list: each test's first event fills its box; any other
-// event with a reference goes to the notes by way of unused.
-template <class TEvent, class TList>
-void ScanList(const TList& events, std::initializer_list<TBoxTest<TEvent>> tests,
-              const std::function<void(const TEvent&)>& unused) {
-  for (const auto& e : events) {
-    bool used = false;
-    for (const TBoxTest<TEvent>& t : tests) {
-      if (t.Box.Found || !t.Holds(*e)) continue;
-      t.Box.Found = true;
-      t.Box.Company = e->Company;
-      t.Box.Unquoted = IntToYN(e->Unlisted);
-      used = true;
-    }
-    if (!used && !e->Event.empty()) unused(*e);
-  }
-}
 
 void AddBox(TXMLObject& parent, const TBox& box) {
   TXMLObject& b = parent.AddChild(box.Name);
-  b.AddValue("NameOfCompany", box.Company);
-  b.AddValue("UnquotedShares", box.Unquoted);
+  b.AddValue("NameOfCompany", box.Find.Company);
+  b.AddValue("UnquotedShares", IntToYN(box.Find.Unlisted));
   b.AddValue("Amount", AmountTextOrBlank(box.Amount));
 }
 
 void AddFoundBoxes(TXMLObject& parent, std::initializer_list<const TBox*> boxes) {
   for (const TBox* box : boxes)
-    if (box->Found) AddBox(parent, *box);
+    if (box->Find.Found) AddBox(parent, *box);
 }
 
 void AddOptionEvent(TXMLObject& sa100, const TTmpTaxableEvent& w) {
@@ -178,40 +140,40 @@ void AddSharesSchemesForm(TXMLObject& sa100, const TTaxDocument& document, TFisc
   TBox postCharge{"PostAcquisitionCharges", o.PostAcquisitionCharges()};
   TBox allEmployee{"ApprovedAllEmployeeSharePlan", o.ApprovedAllEmployeeSharePlan()};
 
-  ScanList<TApprTaxableEvent>(
+  ScanShareEvents<TApprTaxableEvent>(
       schemes.ApprovedEvents,
-      {{srExercise, [](const TApprTaxableEvent& e) { return e.TaxableAmount > 0; }},
-       {srCancel, [](const TApprTaxableEvent& e) { return e.AmountReceived > 0; }}},
+      {{srExercise.Find, [](const TApprTaxableEvent& e) { return e.TaxableAmount > 0; }},
+       {srCancel.Find, [](const TApprTaxableEvent& e) { return e.AmountReceived > 0; }}},
       appendCompany);
-  ScanList<TDiscTaxableEvent>(
+  ScanShareEvents<TDiscTaxableEvent>(
       schemes.DiscretionaryEvents,
-      {{discExercise, [](const TDiscTaxableEvent& e) { return e.TaxableAmount > 0; }},
-       {discCancel, [](const TDiscTaxableEvent& e) { return e.AmountReceived > 0; }}},
+      {{discExercise.Find, [](const TDiscTaxableEvent& e) { return e.TaxableAmount > 0; }},
+       {discCancel.Find, [](const TDiscTaxableEvent& e) { return e.AmountReceived > 0; }}},
       appendCompany);
   using TEmi = TEnterpriseManagementIncentiveEvent;
-  ScanList<TEmi>(
+  ScanShareEvents<TEmi>(
       schemes.EMIEvents,
-      {{emiExercise, [](const TEmi& e) { return e.TaxableAmount > 0; }},
-       {emiCancel, [](const TEmi& e) { return e.TaxableAmountCancel > 0; }}},
+      {{emiExercise.Find, [](const TEmi& e) { return e.TaxableAmount > 0; }},
+       {emiCancel.Find, [](const TEmi& e) { return e.TaxableAmountCancel > 0; }}},
       appendCompany);
-  ScanList<TUnapprTaxableEvent>(
+  ScanShareEvents<TUnapprTaxableEvent>(
       schemes.UnapprovedEvents,
-      {{unGrant, [](const TUnapprTaxableEvent& e) { return e.GrantTaxableAmount > 0; }},
-       {unExercise, [](const TUnapprTaxableEvent& e) { return e.TaxableAmount > 0; }},
-       {unCancel, [](const TUnapprTaxableEvent& e) { return e.AmountReceived > 0; }}},
+      {{unGrant.Find, [](const TUnapprTaxableEvent& e) { return e.GrantTaxableAmount > 0; }},
+       {unExercise.Find, [](const TUnapprTaxableEvent& e) { return e.TaxableAmount > 0; }},
+       {unCancel.Find, [](const TUnapprTaxableEvent& e) { return e.AmountReceived > 0; }}},
       [&](const TUnapprTaxableEvent& e) {
         if (e.TaxCreditRelief > 0)
           notes.AddLine(e.Company + " - Tax credit relief = " + AmountText(e.TaxCreditRelief));
       });
-  ScanList<TAcqTaxableEvent>(
+  ScanShareEvents<TAcqTaxableEvent>(
       schemes.AcquiredEvents,
-      {{fromJob, [&](const TAcqTaxableEvent& e) { return o.IsAsPaymentFromJob(e); }},
-       {asBenefit, [&](const TAcqTaxableEvent& e) { return o.IsAsBenefitFromJob(e); }},
-       {postCharge, [&](const TAcqTaxableEvent& e) { return o.IsPostAcquisition(e); }}},
+      {{fromJob.Find, [&](const TAcqTaxableEvent& e) { return o.IsAsPaymentFromJob(e); }},
+       {asBenefit.Find, [&](const TAcqTaxableEvent& e) { return o.IsAsBenefitFromJob(e); }},
+       {postCharge.Find, [&](const TAcqTaxableEvent& e) { return o.IsPostAcquisition(e); }}},
       appendCompany);
-  ScanList<TApprovedAllEmployeeEvent>(
+  ScanShareEvents<TApprovedAllEmployeeEvent>(
       schemes.AllEmployeeEvents,
-      {{allEmployee, [](const TApprovedAllEmployeeEvent& e) { return e.TaxableAmount > 0; }}},
+      {{allEmployee.Find, [](const TApprovedAllEmployeeEvent& e) { return e.TaxableAmount > 0; }}},
       appendCompany);
 
   TXMLObject& form = sa100.AddChild("SharesSchemesForm");

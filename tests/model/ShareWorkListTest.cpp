@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 TEST(ShareWorkList, TakesEventsNamingACompanyInKindOrder) {
@@ -45,8 +47,8 @@ TEST(ShareWorkList, UnapprovedStageAndFiguresFollowTheLastTaxedAmount) {
   e.AmountPaidForOption = 3;
   TTmpTaxableEventList list;
   BuildShareWorkList(s, list);
-  // The grant test comes after the exercise test, but the exercise figures win.
-  EXPECT_EQ(list[0].SubKind, 1);
+  // Granted and exercised in the year: the exercise stage and figures.
+  EXPECT_EQ(list[0].SubKind, 2);
   EXPECT_EQ(list[0].Shares, 20);
   EXPECT_EQ(list[0].DateExercised, "01/01/2001");
   EXPECT_EQ(list[0].AmountPaid, 3);
@@ -75,6 +77,63 @@ TEST(ShareWorkList, EnterpriseManagementIncentiveStage) {
   BuildShareWorkList(s, list);
   EXPECT_EQ(list[0].SubKind, 3);
   EXPECT_EQ(list[0].TaxableAmountCancel, 2);
+}
+
+TEST(ShareWorkList, StageOfEachKindFollowsItsTaxedAmounts) {
+  const struct {
+    const char* Case;
+    std::function<void(TShareSchemes&)> Set;
+    int Kind;
+    int Stage;
+  } cases[] = {
+      {"approved, nothing taxed", [](TShareSchemes& s) { s.ApprovedEvents[0].Company = "A"; }, 1, 0},
+      {"approved, exercised",
+       [](TShareSchemes& s) {
+         s.ApprovedEvents[0].Company = "A";
+         s.ApprovedEvents[0].TaxableAmount = 1;
+       },
+       1, 2},
+      {"approved, exercised and cancelled",
+       [](TShareSchemes& s) {
+         s.ApprovedEvents[0].Company = "A";
+         s.ApprovedEvents[0].TaxableAmount = 1;
+         s.ApprovedEvents[0].AmountReceived = 1;
+       },
+       1, 3},
+      {"discretionary, cancelled",
+       [](TShareSchemes& s) {
+         s.DiscretionaryEvents[0].Company = "D";
+         s.DiscretionaryEvents[0].AmountReceived = 1;
+       },
+       2, 3},
+      {"unapproved, granted",
+       [](TShareSchemes& s) {
+         s.UnapprovedEvents[0].Company = "U";
+         s.UnapprovedEvents[0].GrantTaxableAmount = 1;
+       },
+       3, 1},
+      {"acquired, whatever is taxed",
+       [](TShareSchemes& s) {
+         s.AcquiredEvents[0].Company = "Q";
+         s.AcquiredEvents[0].TaxableAmount = 1;
+       },
+       4, 0},
+      {"all-employee plan, whatever is taxed",
+       [](TShareSchemes& s) {
+         s.AllEmployeeEvents[0].Company = "P";
+         s.AllEmployeeEvents[0].TaxableAmount = 1;
+       },
+       6, 0},
+  };
+  for (const auto& c : cases) {
+    TShareSchemes s;
+    c.Set(s);
+    TTmpTaxableEventList list;
+    BuildShareWorkList(s, list);
+    ASSERT_EQ(list.Count(), 1) << c.Case;
+    EXPECT_EQ(list[0].Kind, c.Kind) << c.Case;
+    EXPECT_EQ(list[0].SubKind, c.Stage) << c.Case;
+  }
 }
 
 }  // namespace

@@ -2,12 +2,20 @@
 // type of the field it edits, and its control carries the binding's name.
 #include "PageHostDouble.h"
 #include "app/PageMakers.h"
+#include "platform/core/TIniFile.h"
+#include "shell/EngineLink.h"
 #include "shell/Screens.h"
 #include "shell/TPageFactory.h"
 
 namespace {
 
-class BindingTables : public PageTest {};
+// The official-form pages read the engine from their creation on, as they
+// do in the program.
+class BindingTables : public PageTest {
+protected:
+  BindingTables() { CreateCalcEngine(TIniFile{SourcePath("data/FR2001.INI")}); }
+  ~BindingTables() override { DestroyCalcEngine(); }
+};
 
 }  // namespace
 
