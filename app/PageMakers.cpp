@@ -25,6 +25,7 @@
 #include "pages/sections/TfSectionHeader.h"
 #include "pages/selfemployment/SelfEmploymentPages.h"
 #include "results/forms/TfSA106.h"
+#include "results/forms/TfSA108.h"
 #include "results/review/ReviewMessages.h"
 #include "shell/TPageFactory.h"
 
@@ -127,6 +128,7 @@ void RegisterPageMakers(TPageFactory& factory) {
       {8700, Make<TfTaxAlreadyPaid>},
       {8800, Make<TfTaxRefund>},
       {10900, Make<TfSA106>},
+      {11100, Make<TfSA108>},
   };
   for (const TPageMaker& page : makers) factory.SetMaker(page.ScreenId, page.Maker);
   RegisterSectionHeaders(factory);

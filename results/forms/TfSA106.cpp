@@ -57,17 +57,10 @@ void IncomeRow(TPageFiller& fill, int box, TCalc& calc, const TItem& item,
   fill.Tick(box, (calc.*cells.Claim)(item) && !item.Country.empty());
 }
 
-// The rows a list fills on the copy it shows.
-template <class TItems, class FRow>
-void ForRows(const TRowRule& rule, int copyIndex, const TItems& items, FRow&& row) {
-  for (const TRowPlace& place : CopyRows(rule, copyIndex + 1, items.Count()))
-    row(items[place.Item], place.Box);
-}
-
 template <class TCalc, class TItems, class TItem>
 void IncomeRows(TPageFiller& fill, const TRowRule& rule, int copyIndex, const TItems& items,
                 TCalc& calc, const TIncomeCells<TCalc, TItem>& cells) {
-  ForRows(rule, copyIndex, items,
+  ForCopyRows(rule, copyIndex + 1, items,
           [&](const TItem& item, int box) { IncomeRow(fill, box, calc, item, cells); });
 }
 
@@ -261,14 +254,14 @@ void TfSA106::FillPage3() {
   TPageFiller fill(*LayoutPage);
   const TForeign& f = Doc.Income.Foreign;
   TForElse& elsewhere = Engine().ForElse();
-  ForRows(RowRules[TaxCredits], CopyIndex[TaxCredits], f.TaxCredits,
+  ForCopyRows(RowRules[TaxCredits], CopyIndex[TaxCredits] + 1, f.TaxCredits,
           [&](const TForeignTaxCredit& item, int box) {
             fill.Text(box + 1, item.Country);
             fill.Money(box + 2, elsewhere.ForeignTax(item));
             fill.Money(box + 3, elsewhere.AmountChargeable(item));
             fill.Tick(box + 4, elsewhere.ClaimForTaxCreditRelief(item) && !item.Country.empty());
           });
-  ForRows(RowRules[GainsTaxCredits], CopyIndex[GainsTaxCredits], f.CapitalGainsTaxCredits,
+  ForCopyRows(RowRules[GainsTaxCredits], CopyIndex[GainsTaxCredits] + 1, f.CapitalGainsTaxCredits,
           [&](const TForeignTaxCreditCG& item, int box) {
             fill.Money(box, item.UKRulesGain);
             fill.Text(box + 1, item.UKRulesPeriod);
@@ -324,7 +317,7 @@ void TfSA106::FillPage5() {
     fill.Money(3, calc.LossToCarryForward(property));
     fill.Money(4, calc.ForeignTax(property));
   } else {
-    ForRows(RowRules[Properties], CopyIndex[Properties], f.Properties,
+    ForCopyRows(RowRules[Properties], CopyIndex[Properties] + 1, f.Properties,
             [&](const TForeignProperty& property, int box) {
               fill.Text(box, property.Country);
               fill.MoneyOrZero(box + 1, calc.TaxableProfitOrLoss(property));
