@@ -2,12 +2,27 @@
 // type of the field it edits, and its control carries the binding's name.
 #include "PageHostDouble.h"
 #include "app/PageMakers.h"
+#include "engine/TFiscora.h"
+#include "platform/core/TIniFile.h"
+#include "shell/EngineLink.h"
 #include "shell/Screens.h"
 #include "shell/TPageFactory.h"
 
 namespace {
 
-class BindingTables : public PageTest {};
+// As in the program, the engine is there before any page is made: the
+// official-form screens read it as they are built.
+class BindingTables : public PageTest {
+protected:
+  BindingTables() {
+    CreateCalcEngine(TIniFile{SourcePath("data/FR2001.INI")});
+    AttachCalcEngine(&Doc, nullptr);
+  }
+  ~BindingTables() override {
+    AttachCalcEngine(nullptr, nullptr);
+    DestroyCalcEngine();
+  }
+};
 
 }  // namespace
 
