@@ -30,6 +30,8 @@
 #include "results/forms/TfSA103.h"
 #include "results/forms/TfSA104.h"
 #include "results/forms/TfSA104F.h"
+#include "results/forms/TfSA106.h"
+#include "results/forms/TfSA108.h"
 #include "results/forms/TfSA303.h"
 #include "results/review/ReviewMessages.h"
 #include "shell/TPageFactory.h"
@@ -139,6 +141,8 @@ void RegisterPageMakers(TPageFactory& factory) {
       {8500, Make<TfCGTLosses>},
       {8700, Make<TfTaxAlreadyPaid>},
       {8800, Make<TfTaxRefund>},
+      {10900, Make<TfSA106>},
+      {11100, Make<TfSA108>},
   };
   for (const TPageMaker& page : makers) factory.SetMaker(page.ScreenId, page.Maker);
   RegisterSectionHeaders(factory);

@@ -25,6 +25,18 @@ struct TRowPlace {
 // The items of a copy, in list order, with their rows' boxes.
 std::vector<TRowPlace> CopyRows(const TRowRule& rule, int copy, int items);
 
+// Calls row(item, first box of its row) for each item of a copy of a model
+// list (Count) or a standard container (size).
+template <class TItems, class FRow>
+void ForCopyRows(const TRowRule& rule, int copy, const TItems& items, FRow&& row) {
+  int count = 0;
+  if constexpr (requires { items.Count(); })
+    count = items.Count();
+  else
+    count = int(items.size());
+  for (const TRowPlace& place : CopyRows(rule, copy, count)) row(items[place.Item], place.Box);
+}
+
 // "<code> - <file name> - Page <n>", with " - Copy <k>" when a copy is given.
 std::string PrintTitle(const std::string& code, const std::string& fileName, int page,
                        int copy = 0);

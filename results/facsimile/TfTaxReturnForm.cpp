@@ -142,9 +142,10 @@ void TfTaxReturnForm::UsePageKeys() {
 void TfTaxReturnForm::BuildItemList() {
   if (!cbItemList) {
     auto* tools = static_cast<QBoxLayout*>(Panel1->layout());
-    tools->insertWidget(tools->count() - 1, PanelLabel(Panel1, "Item"));
+    tools->insertWidget(tools->count() - 1, PanelLabel(Panel1, ItemCaption.c_str()));
     cbItemList = new QComboBox(Panel1);
     cbItemList->setObjectName("cbItemList");
+    cbItemList->setToolTip(ToQt(ItemHint));
     cbItemList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     tools->insertWidget(tools->count() - 1, cbItemList);
     connect(cbItemList, &QComboBox::activated, this, &TfTaxReturnForm::cbItemListChange);

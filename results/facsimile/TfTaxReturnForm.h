@@ -91,6 +91,9 @@ protected:
   virtual std::string ItemName(int) const { return {}; }
   virtual void SelectItem(int /*index*/, bool /*inModelList*/) {}
   void BuildItemList();
+  // The item list's label and hint, set before Start.
+  std::string ItemCaption = "Item";
+  std::string ItemHint;
 
   // Prints the sheets in order as one run behind the progress dialog; a
   // cancel seen after a sheet ends the run. The shown page comes back; a form

@@ -2,6 +2,7 @@
 // type of the field it edits, and its control carries the binding's name.
 #include "PageHostDouble.h"
 #include "app/PageMakers.h"
+#include "engine/TFiscora.h"
 #include "platform/core/TIniFile.h"
 #include "shell/EngineLink.h"
 #include "shell/Screens.h"
@@ -9,12 +10,18 @@
 
 namespace {
 
-// The official-form pages read the engine from their creation on, as they
-// do in the program.
+// As in the program, the engine is there before any page is made: the
+// official-form screens read it as they are built.
 class BindingTables : public PageTest {
 protected:
-  BindingTables() { CreateCalcEngine(TIniFile{SourcePath("data/FR2001.INI")}); }
-  ~BindingTables() override { DestroyCalcEngine(); }
+  BindingTables() {
+    CreateCalcEngine(TIniFile{SourcePath("data/FR2001.INI")});
+    AttachCalcEngine(&Doc, nullptr);
+  }
+  ~BindingTables() override {
+    AttachCalcEngine(nullptr, nullptr);
+    DestroyCalcEngine();
+  }
 };
 
 }  // namespace
