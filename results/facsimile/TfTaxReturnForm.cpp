@@ -142,9 +142,10 @@ void TfTaxReturnForm::UsePageKeys() {
 void TfTaxReturnForm::BuildItemList() {
   if (!cbItemList) {
     auto* tools = static_cast<QBoxLayout*>(Panel1->layout());
-    tools->insertWidget(tools->count() - 1, PanelLabel(Panel1, "Item"));
+    tools->insertWidget(tools->count() - 1, PanelLabel(Panel1, ItemLabel().c_str()));
     cbItemList = new QComboBox(Panel1);
     cbItemList->setObjectName("cbItemList");
+    cbItemList->setToolTip(ToQt(ItemHint()));
     cbItemList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     tools->insertWidget(tools->count() - 1, cbItemList);
     connect(cbItemList, &QComboBox::activated, this, &TfTaxReturnForm::cbItemListChange);
@@ -152,6 +153,8 @@ void TfTaxReturnForm::BuildItemList() {
   const QSignalBlocker quiet(cbItemList);
   cbItemList->clear();
   for (int i = 0; i < ItemCount(); ++i) cbItemList->addItem(ToQt(ItemName(i)));
+  CurrentItem = -1;
+  if (ItemCount() == 0) return;
   cbItemList->setCurrentIndex(0);
   SelectItem(0, true);
   CurrentItem = 0;

@@ -90,6 +90,10 @@ protected:
   virtual int ItemCount() const { return 0; }
   virtual std::string ItemName(int) const { return {}; }
   virtual void SelectItem(int /*index*/, bool /*inModelList*/) {}
+  // The caption beside the item list and the list's hint.
+  virtual std::string ItemLabel() const { return "Item"; }
+  virtual std::string ItemHint() const { return {}; }
+  // Without items the list stays empty and no item shows.
   void BuildItemList();
 
   // Prints the sheets in order as one run behind the progress dialog; a
