@@ -24,6 +24,9 @@
 #include "pages/savings/SavingsPages.h"
 #include "pages/sections/TfSectionHeader.h"
 #include "pages/selfemployment/SelfEmploymentPages.h"
+#include "results/forms/TfSA800.h"
+#include "results/forms/TfSA800PS.h"
+#include "results/forms/TfSA800TP.h"
 #include "results/review/ReviewMessages.h"
 #include "shell/TPageFactory.h"
 
@@ -100,6 +103,9 @@ void RegisterPageMakers(TPageFactory& factory) {
       {13700, Make<TfPROther>},
       {13900, Make<TfPRStatement>},
       {14000, Make<TfPRStateOther>},
+      {14200, Make<TfSA800>},
+      {14300, Make<TfSA800PS>},
+      {14400, Make<TfSA800TP>},
       {5600, Make<TfFISavings>},
       {5700, Make<TfFIProperty>},
       {5800, Make<TfForeignTrusts>},

@@ -1,0 +1,212 @@
+#include "TfSA800.h"
+
+#include "TfSA800Blocks.h"
+#include "engine/Calculators.h"
+#include "engine/TFiscora.h"
+#include "model/TTaxDocument.h"
+#include "results/facsimile/Copies.h"
+#include "results/facsimile/PageFiller.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int PartnerBoxes = 15;
+
+} // namespace
+
+TfSA800::TfSA800(TTaxDocument& doc, TPageHost& host, QWidget* parent)
+    : TfTaxReturnForm(doc, host, parent) {
+  Start(8, "SA800");
+}
+
+TPartnership& TfSA800::Partnership() const {
+  return Doc.Partnership;
+}
+
+const TTrade& TfSA800::FirstTrade() const {
+  return TradeAt(Partnership(), 0);
+}
+
+const TTrade& TfSA800::ShownTrade() const {
+  return TradeAt(Partnership(), CurrentItem);
+}
+
+int TfSA800::ItemCount() const {
+  return Partnership().Trades.Count();
+}
+
+std::string TfSA800::ItemName(int index) const {
+  return Partnership().Trades[index].Description;
+}
+
+void TfSA800::SelectItem(int index, bool inModelList) {
+  if (inModelList && index >= 0) Partnership().Trades.CurrentIndex = index;
+}
+
+std::string TfSA800::ItemHint() const {
+  return "Select the trade whose details you wish to view/print";
+}
+
+int TfSA800::Page7Copies() const {
+  const int further = Partnership().Partners.Count() - 1;
+  return further > 0 ? CopyCount(further, PartnersPerCopy) : 0;
+}
+
+bool TfSA800::ShortStatement() const {
+  return !CalcEngine->FullPartnershipStatement();
+}
+
+void TfSA800::FillPage1() {
+  TPageFiller fill(*LayoutPage);
+  const TPartnership& p = Partnership();
+  fill.Text(0, p.TaxReference);
+  fill.Text(1, p.DateOfIssue);
+  fill.Text(2, p.PartnershipName + "\r\n" + p.Address.Text() + p.Postcode);
+  fill.Lines(3, p.TaxOfficeAddress);
+  fill.Text(5, p.TaxOfficePhone);
+}
+
+void TfSA800::FillPage2() {
+  TPageFiller fill(*LayoutPage);
+  TFiscora& engine = *CalcEngine;
+  fill.NoYes(0, engine.PartnershipLandProperty());
+  fill.Tick(2, engine.PartnershipLandProperty());
+  fill.NoYes(3, engine.PartnershipForeignIncome());
+  fill.Tick(5, engine.PartnershipForeignIncome());
+  fill.NoYes(6, engine.PartnershipTrade());
+  fill.NoYes(8, engine.PartnershipChargeableAssets());
+  fill.Tick(10, engine.PartnershipChargeableAssets());
+  fill.NoYes(11, engine.PartnershipIncludedCompany());
+  fill.NoYes(13, engine.PartnershipIncludedNonResident());
+  fill.NoYes(15, engine.PartnershipIncludesControlledAbroad());
+  fill.NoYes(17, engine.PartnershipOnBehalfOfEEIG());
+  FillTradeDetails(fill, 19, Partnership(), FirstTrade());
+}
+
+void TfSA800::FillPage3() {
+  TPageFiller fill(*LayoutPage);
+  const TTrade& trade = FirstTrade();
+  if (trade.FullDetailsNotRequired != 0) return;
+  FillCapitalAllowances(fill, 0, *CalcEngine, trade);
+  fill.Lines(13, trade.AdditionalInformation);
+}
+
+void TfSA800::FillPage4() {
+  TPageFiller fill(*LayoutPage);
+  FillAccounts(fill, *CalcEngine, FirstTrade());
+}
+
+void TfSA800::FillPage5() {
+  TPageFiller fill(*LayoutPage);
+  const TTrade& trade = ShownTrade();
+  FillTradeResults(fill, *CalcEngine, trade);
+  if (trade.FullDetailsNotRequired == 0) FillBalanceSheet(fill, 6, trade);
+  fill.Money(23, trade.TradeCharges);
+}
+
+void TfSA800::FillPage6() {
+  TPageFiller fill(*LayoutPage);
+  if (!ShortStatement()) return;
+  TFiscora& engine = *CalcEngine;
+  TPARTTOTALS& totals = engine.PARTTOTALS();
+  const TPartnership& p = Partnership();
+  const TTrade& trade = ShownTrade();
+  const bool first = CurrentItem <= 0;
+  fill.Text(0, trade.AccountPeriodStart);
+  fill.Text(1, trade.AccountPeriodEnd);
+  fill.Text(2, trade.Description);
+  fill.Tick(3, p.IncludedCompany == 1);
+  fill.Tick(4, p.IncludedNonResident == 1);
+  fill.Tick(5, trade.ForeignTaxDeducted == 1);
+  fill.Money(6, totals.TradeProfit(trade));
+  fill.Money(7, totals.TradeAdjustmentOnTransitionFromCashAccounting(trade));
+  fill.Money(9, totals.TradeLoss(trade));
+  if (first) fill.Money(10, totals.TaxedSavingsAtHigherRate());
+  fill.Money(11, totals.TradeSC60Deductions(trade));
+  fill.Money(12, totals.TradeOtherTaxDeducted(trade));
+  if (first) fill.Money(13, totals.UKIncomeTax());
+  fill.Money(14, totals.TradeCharges(trade));
+  if (p.Partners.Count() > 0) FillPartnerShare(fill, 15, engine, p.Partners[0], CurrentItem);
+}
+
+void TfSA800::FillPage7() {
+  TPageFiller fill(*LayoutPage);
+  if (!ShortStatement()) return;
+  const TPartnerList& partners = Partnership().Partners;
+  const TRowRule rule{PartnersPerCopy, 0, PartnerBoxes};
+  // The first partner is on page 6: the rows count from the second.
+  for (const TRowPlace& row : CopyRows(rule, Page7Copy + 1, partners.Count() - 1))
+    FillPartnerShare(fill, row.Box, *CalcEngine, partners[row.Item + 1], CurrentItem);
+}
+
+void TfSA800::FillPage8() {
+  TPageFiller fill(*LayoutPage);
+  TFiscora& engine = *CalcEngine;
+  TPARTINTEREST& interest = engine.PARTINTEREST();
+  const TPartnership& p = Partnership();
+  const bool full = engine.FullPartnershipStatement();
+  fill.NoYes(0, interest.TotalSavingsIncome() > 0);
+  if (!interest.SavingsPagesNeeded()) {
+    fill.Money(2, interest.TaxedInterest());
+    fill.Money(3, interest.TaxedInterestTax());
+    fill.Money(4, interest.TaxedInterestGross());
+  }
+  fill.NoYes(5, p.DetailsWrong);
+  fill.Text(7, p.PhoneNumber);
+  fill.Text(8, p.AgentPhoneNumber);
+  fill.Text(9, p.AgentsName + "\r\n" + p.AgentsAddress.Text());
+  fill.Text(10, p.AgentsPostcode);
+  fill.Tick(11, p.FiguresProvisional == 1);
+  fill.Tick(12, true);
+  fill.Tick(13, engine.PartnershipForeignIncome());
+  fill.Tick(14, !full);
+  fill.Tick(15, p.Trades.Count() >= 2);
+  fill.Tick(16, full);
+  fill.Tick(17, engine.PartnershipChargeableAssets());
+  fill.Tick(18, engine.PartnershipLandProperty());
+  fill.Tick(19, interest.SavingsPagesNeeded());
+  const int partners = p.Partners.Count();
+  if (!full) fill.Text(20, std::to_string(std::max(0, p.Trades.Count() * (partners / 2) - 1)));
+  fill.Text(21, std::to_string(partners));
+  fill.Text(25, p.Capacity);
+}
+
+// Pages 1 to 5 show the first trade; page 6 prints once per trade and page
+// 7 its further partners per trade, the copies numbered across the trades.
+void TfSA800::PrintPages(int from, int to) {
+  const int trades = Partnership().Trades.Count();
+  const int keptTrade = CurrentItem;
+  const int keptCopy = Page7Copy;
+  auto showTrade = [this](int t, int copy) {
+    SelectItem(t, true);
+    CurrentItem = t;
+    Page7Copy = copy;
+  };
+  std::vector<TPrintSheet> sheets;
+  int total = 0;
+  for (int n = from; n <= to; ++n) {
+    if (n == 6) {
+      total += trades;
+      for (int t = 0; t < trades; ++t) sheets.push_back({6, t + 1, 0, [=] { showTrade(t, 0); }});
+    } else if (n == 7) {
+      total += std::max(1, trades * Page7Copies());
+      int copy = 0;
+      for (int t = 0; t < trades; ++t)
+        for (int k = 0; k < Page7Copies(); ++k)
+          sheets.push_back({7, ++copy, 0, [=] { showTrade(t, k); }});
+    } else {
+      total += 1;
+      sheets.push_back({n, 0, 0, [=] { showTrade(0, 0); }});
+    }
+  }
+  CountSheets(sheets, total);
+  PrintSheets(sheets);
+  SelectItem(keptTrade, true);
+  CurrentItem = keptTrade;
+  Page7Copy = keptCopy;
+}
+
+void TfSA800::PrintAllPages() {
+  PrintPages(1, PageCount);
+}
