@@ -12,6 +12,10 @@
 #include "results/forms/TfSA800.h"
 #include "results/forms/TfSA800PS.h"
 #include "results/forms/TfSA800TP.h"
+#include "results/forms/TfSA801.h"
+#include "results/forms/TfSA802.h"
+#include "results/forms/TfSA803.h"
+#include "results/forms/TfSA804.h"
 #include "shell/EngineLink.h"
 
 #include <memory>
@@ -85,5 +89,9 @@ protected:
     Host.Factory.SetMaker(14200, Make<TfSA800>);
     Host.Factory.SetMaker(14300, Make<TfSA800PS>);
     Host.Factory.SetMaker(14400, Make<TfSA800TP>);
+    Host.Factory.SetMaker(14500, Make<TfSA801>);
+    Host.Factory.SetMaker(14600, Make<TfSA802>);
+    Host.Factory.SetMaker(14700, Make<TfSA803>);
+    Host.Factory.SetMaker(14800, Make<TfSA804>);
   }
 };
