@@ -160,10 +160,14 @@ void TfTaxReturnForm::BuildItemList() {
   CurrentItem = 0;
 }
 
-void TfTaxReturnForm::cbItemListChange(int index) {
-  if (index < 0 || index >= ItemCount()) return;
+void TfTaxReturnForm::ChooseItem(int index) {
   SelectItem(index, true);
   CurrentItem = index;
+}
+
+void TfTaxReturnForm::cbItemListChange(int index) {
+  if (index < 0 || index >= ItemCount()) return;
+  ChooseItem(index);
   ShowFormPage(CurrentPage, *KELTaxFormWindow1);
 }
 

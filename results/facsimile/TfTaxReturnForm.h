@@ -95,6 +95,8 @@ protected:
   virtual std::string ItemHint() const { return {}; }
   // Without items the list stays empty and no item shows.
   void BuildItemList();
+  // Shows the item and makes it the model list's current one.
+  void ChooseItem(int index);
 
   // Prints the sheets in order as one run behind the progress dialog; a
   // cancel seen after a sheet ends the run. The shown page comes back; a form

@@ -13,39 +13,15 @@ namespace {
 
 constexpr int PartnerBoxes = 15;
 
-} // namespace
+}  // namespace
 
 TfSA800::TfSA800(TTaxDocument& doc, TPageHost& host, QWidget* parent)
-    : TfTaxReturnForm(doc, host, parent) {
+    : TfSA800TradeForm(doc, host, parent, 0) {
   Start(8, "SA800");
-}
-
-TPartnership& TfSA800::Partnership() const {
-  return Doc.Partnership;
 }
 
 const TTrade& TfSA800::FirstTrade() const {
   return TradeAt(Partnership(), 0);
-}
-
-const TTrade& TfSA800::ShownTrade() const {
-  return TradeAt(Partnership(), CurrentItem);
-}
-
-int TfSA800::ItemCount() const {
-  return Partnership().Trades.Count();
-}
-
-std::string TfSA800::ItemName(int index) const {
-  return Partnership().Trades[index].Description;
-}
-
-void TfSA800::SelectItem(int index, bool inModelList) {
-  if (inModelList && index >= 0) Partnership().Trades.CurrentIndex = index;
-}
-
-std::string TfSA800::ItemHint() const {
-  return "Select the trade whose details you wish to view/print";
 }
 
 int TfSA800::Page7Copies() const {
@@ -112,7 +88,7 @@ void TfSA800::FillPage6() {
   TPARTTOTALS& totals = engine.PARTTOTALS();
   const TPartnership& p = Partnership();
   const TTrade& trade = ShownTrade();
-  const bool first = CurrentItem <= 0;
+  const bool first = ShownTradeIndex() == 0;
   fill.Text(0, trade.AccountPeriodStart);
   fill.Text(1, trade.AccountPeriodEnd);
   fill.Text(2, trade.Description);
@@ -127,7 +103,7 @@ void TfSA800::FillPage6() {
   fill.Money(12, totals.TradeOtherTaxDeducted(trade));
   if (first) fill.Money(13, totals.UKIncomeTax());
   fill.Money(14, totals.TradeCharges(trade));
-  if (p.Partners.Count() > 0) FillPartnerShare(fill, 15, engine, p.Partners[0], CurrentItem);
+  if (p.Partners.Count() > 0) FillPartnerShare(fill, 15, engine, p.Partners[0], ShownTradeIndex());
 }
 
 void TfSA800::FillPage7() {
@@ -136,8 +112,8 @@ void TfSA800::FillPage7() {
   const TPartnerList& partners = Partnership().Partners;
   const TRowRule rule{PartnersPerCopy, 0, PartnerBoxes};
   // The first partner is on page 6: the rows count from the second.
-  for (const TRowPlace& row : CopyRows(rule, Page7Copy + 1, partners.Count() - 1))
-    FillPartnerShare(fill, row.Box, *CalcEngine, partners[row.Item + 1], CurrentItem);
+  for (const TRowPlace& row : CopyRows(rule, PartnerCopy + 1, partners.Count() - 1))
+    FillPartnerShare(fill, row.Box, *CalcEngine, partners[row.Item + 1], ShownTradeIndex());
 }
 
 void TfSA800::FillPage8() {
@@ -176,35 +152,23 @@ void TfSA800::FillPage8() {
 // 7 its further partners per trade, the copies numbered across the trades.
 void TfSA800::PrintPages(int from, int to) {
   const int trades = Partnership().Trades.Count();
-  const int keptTrade = CurrentItem;
-  const int keptCopy = Page7Copy;
-  auto showTrade = [this](int t, int copy) {
-    SelectItem(t, true);
-    CurrentItem = t;
-    Page7Copy = copy;
-  };
   std::vector<TPrintSheet> sheets;
   int total = 0;
   for (int n = from; n <= to; ++n) {
     if (n == 6) {
       total += trades;
-      for (int t = 0; t < trades; ++t) sheets.push_back({6, t + 1, 0, [=] { showTrade(t, 0); }});
+      for (int t = 0; t < trades; ++t) sheets.push_back(TradeSheet(6, t + 1, t, 0));
     } else if (n == 7) {
       total += std::max(1, trades * Page7Copies());
       int copy = 0;
       for (int t = 0; t < trades; ++t)
-        for (int k = 0; k < Page7Copies(); ++k)
-          sheets.push_back({7, ++copy, 0, [=] { showTrade(t, k); }});
+        for (int k = 0; k < Page7Copies(); ++k) sheets.push_back(TradeSheet(7, ++copy, t, k));
     } else {
       total += 1;
-      sheets.push_back({n, 0, 0, [=] { showTrade(0, 0); }});
+      sheets.push_back(TradeSheet(n, 0, 0, 0));
     }
   }
-  CountSheets(sheets, total);
-  PrintSheets(sheets);
-  SelectItem(keptTrade, true);
-  CurrentItem = keptTrade;
-  Page7Copy = keptCopy;
+  PrintTradeSheets(sheets, total);
 }
 
 void TfSA800::PrintAllPages() {

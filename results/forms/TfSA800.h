@@ -4,21 +4,15 @@
 // further partners a copy) and the declaration on page 8.
 #pragma once
 
-#include "results/facsimile/TfTaxReturnForm.h"
+#include "TfSA800TradeForm.h"
 
-class TPartnership;
-class TTrade;
-
-class TfSA800 : public TfTaxReturnForm {
+class TfSA800 : public TfSA800TradeForm {
   Q_OBJECT
 public:
   TfSA800(TTaxDocument& doc, TPageHost& host, QWidget* parent);
 
   void PrintPages(int from, int to) override;
   void PrintAllPages() override;
-
-  int Page7Copy = 0; // which further partners page 7 shows, from 0
-  static constexpr int PartnersPerCopy = 2;
 
 protected:
   void FillPage1() override;
@@ -30,16 +24,8 @@ protected:
   void FillPage7() override;
   void FillPage8() override;
 
-  int ItemCount() const override;
-  std::string ItemName(int index) const override;
-  void SelectItem(int index, bool inModelList) override;
-  std::string ItemLabel() const override { return "Trade"; }
-  std::string ItemHint() const override;
-
 private:
-  TPartnership& Partnership() const;
   const TTrade& FirstTrade() const;
-  const TTrade& ShownTrade() const;
   // Copies of page 7 for one trade: the partners after the first, two a copy.
   int Page7Copies() const;
   bool ShortStatement() const;

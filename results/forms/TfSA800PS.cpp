@@ -103,31 +103,11 @@ constexpr TPartnerIncomeBox PartnerIncomeBoxes[] = {
 // appointed, tax reference, date left, National Insurance number.
 constexpr int DetailBoxes[2][7] = {{0, 1, 2, 3, 4, 5, 6}, {32, 33, 63, 34, 35, 36, 37}};
 
-} // namespace
+}  // namespace
 
 TfSA800PS::TfSA800PS(TTaxDocument& doc, TPageHost& host, QWidget* parent)
-    : TfTaxReturnForm(doc, host, parent) {
+    : TfSA800TradeForm(doc, host, parent, 0) {
   Start(2, "SA800PS");
-}
-
-TPartnership& TfSA800PS::Partnership() const {
-  return Doc.Partnership;
-}
-
-int TfSA800PS::ItemCount() const {
-  return Partnership().Trades.Count();
-}
-
-std::string TfSA800PS::ItemName(int index) const {
-  return Partnership().Trades[index].Description;
-}
-
-void TfSA800PS::SelectItem(int index, bool inModelList) {
-  if (inModelList && index >= 0) Partnership().Trades.CurrentIndex = index;
-}
-
-std::string TfSA800PS::ItemHint() const {
-  return "Select the trade whose details you wish to view/print";
 }
 
 void TfSA800PS::FillPage1() {
@@ -136,7 +116,7 @@ void TfSA800PS::FillPage1() {
   if (!engine.FullPartnershipStatement()) return;
   TPARTTOTALS& totals = engine.PARTTOTALS();
   const TPartnership& p = Partnership();
-  const TTrade& trade = TradeAt(p, CurrentItem);
+  const TTrade& trade = ShownTrade();
   fill.Text(0, trade.AccountPeriodStart);
   fill.Text(1, trade.AccountPeriodEnd);
   fill.Text(2, trade.Description);
@@ -144,7 +124,7 @@ void TfSA800PS::FillPage1() {
   fill.Tick(4, p.IncludedNonResident == 1);
   fill.Tick(5, trade.ForeignTaxDeducted == 1);
   for (const TTradeBox& box : TradeBoxes) fill.Money(box.Box, (totals.*box.Figure)(trade));
-  if (CurrentItem != 0) return;
+  if (ShownTradeIndex() != 0) return;
   for (const TIncomeBox& box : IncomeBoxes) fill.Money(box.Box, (totals.*box.Figure)());
   fill.Tick(11, engine.PARTFOREIGNNOUKTAX().SavingsForeignTax() > 0);
   fill.Tick(16, engine.PARTFOREIGNNOUKTAX().TotalForeignTax() > 0);
@@ -162,10 +142,10 @@ void TfSA800PS::FillPartner(TPageFiller& fill, int slot, const TPartner& partner
   fill.Text(details[4], partner.TaxReference);
   fill.Text(details[5], partner.DateLeft);
   fill.Text(details[6], partner.NINumber);
-  if (const TStatementItem* share = StatementFor(partner, CurrentItem))
+  if (const TStatementItem* share = StatementFor(partner, ShownTradeIndex()))
     for (const TPartnerBox& box : ShareBoxes)
       fill.Money(box.Box[slot], (totals.*box.Figure)(*share));
-  if (CurrentItem != 0) return;
+  if (ShownTradeIndex() != 0) return;
   for (const TPartnerIncomeBox& box : PartnerIncomeBoxes)
     fill.Money(box.Box[slot], (totals.*box.Figure)(partner));
 }
@@ -174,8 +154,8 @@ void TfSA800PS::FillPage2() {
   TPageFiller fill(*LayoutPage);
   if (!CalcEngine->FullPartnershipStatement()) return;
   const TPartnerList& partners = Partnership().Partners;
-  const TRowRule rule{PartnersPerCopy, 0, 1}; // a row is a place on the page
-  for (const TRowPlace& row : CopyRows(rule, Page2Copy + 1, partners.Count()))
+  const TRowRule rule{PartnersPerCopy, 0, 1};  // a row is a place on the page
+  for (const TRowPlace& row : CopyRows(rule, PartnerCopy + 1, partners.Count()))
     FillPartner(fill, row.Box, partners[row.Item]);
 }
 
@@ -184,25 +164,13 @@ void TfSA800PS::FillPage2() {
 void TfSA800PS::PrintPages(int from, int to) {
   const int trades = Partnership().Trades.Count();
   const int copies = CopyCount(Partnership().Partners.Count(), PartnersPerCopy);
-  const int keptTrade = CurrentItem;
-  const int keptCopy = Page2Copy;
-  auto show = [this](int t, int copy) {
-    SelectItem(t, true);
-    CurrentItem = t;
-    Page2Copy = copy;
-  };
   std::vector<TPrintSheet> sheets;
   for (int n = std::max(from, 1); n <= std::min(to, 2); ++n) {
     int copy = 0;
     for (int t = 0; t < trades; ++t)
-      for (int k = 0; k < (n == 1 ? 1 : copies); ++k)
-        sheets.push_back({n, ++copy, 0, [=] { show(t, k); }});
+      for (int k = 0; k < (n == 1 ? 1 : copies); ++k) sheets.push_back(TradeSheet(n, ++copy, t, k));
   }
-  CountSheets(sheets, int(sheets.size()));
-  PrintSheets(sheets);
-  SelectItem(keptTrade, true);
-  CurrentItem = keptTrade;
-  Page2Copy = keptCopy;
+  PrintTradeSheets(sheets, int(sheets.size()));
 }
 
 void TfSA800PS::PrintAllPages() {

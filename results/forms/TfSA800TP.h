@@ -4,11 +4,9 @@
 // every further trade in turn.
 #pragma once
 
-#include "results/facsimile/TfTaxReturnForm.h"
+#include "TfSA800TradeForm.h"
 
-class TTrade;
-
-class TfSA800TP : public TfTaxReturnForm {
+class TfSA800TP : public TfSA800TradeForm {
   Q_OBJECT
 public:
   TfSA800TP(TTaxDocument& doc, TPageHost& host, QWidget* parent);
@@ -18,14 +16,4 @@ protected:
   void FillPage2() override;
   void FillPage3() override;
   void FillPage4() override;
-
-  int ItemCount() const override;
-  std::string ItemName(int index) const override;
-  void SelectItem(int index, bool inModelList) override;
-  std::string ItemLabel() const override { return "Trade"; }
-  std::string ItemHint() const override;
-
-private:
-  // The trade shown; none with a single trade.
-  const TTrade* ShownTrade() const;
 };

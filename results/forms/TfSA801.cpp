@@ -10,7 +10,7 @@ namespace {
 // The furnished holiday lettings amounts come first in the stored order.
 constexpr int HolidayLetAmounts = 11;
 
-} // namespace
+}  // namespace
 
 TfSA801::TfSA801(TTaxDocument& doc, TPageHost& host, QWidget* parent)
     : TfTaxReturnForm(doc, host, parent) {

@@ -36,7 +36,7 @@ void NoTaxRow(TPageFiller& fill, int box, const TPForeignIncomeNoTax& item) {
   fill.Money(box + 3, item.ForeignTax);
 }
 
-} // namespace
+}  // namespace
 
 TfSA802::TfSA802(TTaxDocument& doc, TPageHost& host, QWidget* parent)
     : TfTaxReturnForm(doc, host, parent) {
@@ -190,10 +190,7 @@ void TfSA802::PrintPages(int from, int to) {
   for (int n = std::max(from, 1); n <= std::min(to, PageCount); ++n) {
     for (int k = 0; k < Copies(n); ++k) {
       if (n == 3) {
-        sheets.push_back({3, k + 1, 0, [this, k] {
-                            SelectItem(k, true);
-                            CurrentItem = k;
-                          }});
+        sheets.push_back({3, k + 1, 0, [this, k] { ChooseItem(k); }});
       } else {
         sheets.push_back({n, k + 1, 0, [this, n, k] { Copy[std::size_t(n - 1)] = k; }});
       }
@@ -202,8 +199,7 @@ void TfSA802::PrintPages(int from, int to) {
   CountSheets(sheets, int(sheets.size()));
   PrintSheets(sheets);
   Copy = {};
-  SelectItem(keptProperty, true);
-  CurrentItem = keptProperty;
+  ChooseItem(keptProperty);
 }
 
 void TfSA802::PrintAllPages() {
@@ -211,6 +207,5 @@ void TfSA802::PrintAllPages() {
   PrintPages(1, 2);
   PrintPages(3, 3);
   PrintPages(4, 4);
-  SelectItem(kept, true);
-  CurrentItem = kept;
+  ChooseItem(kept);
 }

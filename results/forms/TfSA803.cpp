@@ -8,7 +8,7 @@ namespace {
 
 constexpr TRowRule AssetRows{7, 2, 4};
 
-} // namespace
+}  // namespace
 
 TfSA803::TfSA803(TTaxDocument& doc, TPageHost& host, QWidget* parent)
     : TfTaxReturnForm(doc, host, parent) {

@@ -12,7 +12,7 @@ public:
 
   void PrintPages(int from, int to) override;
 
-  int AssetCopy = 0; // the copy of page 1 shown, from 0
+  int AssetCopy = 0;  // the copy of page 1 shown, from 0
 
 protected:
   void FillPage1() override;

@@ -10,7 +10,7 @@ namespace {
 template <class TCalculator> struct TFigureBox {
   int Box;
   double (TCalculator::*Figure)();
-  bool ShowZero = false; // "£0.00" rather than a blank
+  bool ShowZero = false;  // "£0.00" rather than a blank
 };
 
 constexpr TFigureBox<TPARTINTEREST> InterestBoxes[] = {
@@ -64,7 +64,7 @@ void FillFigures(TPageFiller& fill, TCalculator& calculator,
   }
 }
 
-} // namespace
+}  // namespace
 
 TfSA804::TfSA804(TTaxDocument& doc, TPageHost& host, QWidget* parent)
     : TfTaxReturnForm(doc, host, parent) {

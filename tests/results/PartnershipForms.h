@@ -62,6 +62,9 @@ protected:
     Doc.Partnership.Savings.Interest.BankAndBuildingSocietyGrossTotal = 400;
   }
 
+  // An amount as a box shows it.
+  static std::string Pounds(const std::string& amount) { return "\xA3" + amount; }
+
   // The box texts of a page as the form fills it.
   static std::vector<std::string> Page(TfTaxReturnForm& form, int n) {
     form.ShowFormPage(n, *form.PrintTaxFormWindow);

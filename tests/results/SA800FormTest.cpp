@@ -23,13 +23,13 @@ std::vector<QString> Copies(const char* code, int page, int copies) {
   return titles;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(PartnershipForms, SA800ShortStatementCopiesFollowTradesAndPartners) {
   struct TCase {
     int Trades, Partners;
     bool Full;
-    int Page6, Page7; // copies printed
+    int Page6, Page7;  // copies printed
     const char* Box20;
     const char* Box21;
   };
@@ -65,15 +65,13 @@ TEST_F(PartnershipForms, SA800ShortStatementCopiesFollowTradesAndPartners) {
     }
     EXPECT_EQ(page6[15], "Partner 1");
     EXPECT_EQ(page6[16], "1 Mill Lane\r\nLeeds\r\n");
-    EXPECT_EQ(page6[22], "\xA3"
-                         "1,000.00");
+    EXPECT_EQ(page6[22], Pounds("1,000.00"));
     if (c.Partners == 1) {
       EXPECT_TRUE(Blank(page7, 0, 29));
     } else {
       EXPECT_EQ(page7[0], "Partner 2");
       EXPECT_EQ(page7[15], "Partner 3");
-      EXPECT_EQ(page7[22], "\xA3"
-                           "3,000.00");
+      EXPECT_EQ(page7[22], Pounds("3,000.00"));
     }
   }
 }
@@ -90,23 +88,19 @@ TEST_F(PartnershipForms, SA800PagesTwoToFourKeepTheFirstTradeWhenAnotherIsChosen
   form.cbItemListChange(1);
   EXPECT_EQ(p.Trades.CurrentIndex, 1);
   EXPECT_EQ(Page(form, 2)[20], "Trade 1");
-  EXPECT_EQ(Page(form, 5)[6], "\xA3"
-                              "700.00");
-  EXPECT_EQ(Page(form, 5)[23], "\xA3"
-                               "20.00");
+  EXPECT_EQ(Page(form, 5)[6], Pounds("700.00"));
+  EXPECT_EQ(Page(form, 5)[23], Pounds("20.00"));
   const auto page6 = Page(form, 6);
   EXPECT_EQ(page6[2], "Trade 2");
-  EXPECT_EQ(page6[22], "\xA3"
-                       "1,001.00"); // the first partner's share of trade 2
-  EXPECT_EQ(page6[25], "");         // taxed savings: with the first trade only
+  EXPECT_EQ(page6[22], Pounds("1,001.00"));  // the first partner's share of trade 2
+  EXPECT_EQ(page6[25], "");                  // taxed savings: with the first trade only
   EXPECT_EQ(page6[28], "");
-  EXPECT_EQ(Page(form, 7)[7], "\xA3"
-                              "2,001.00");
+  EXPECT_EQ(Page(form, 7)[7], Pounds("2,001.00"));
   EXPECT_NE(Page(form, 7), before);
 
   // A print shows the first trade on page 5 and every trade on pages 6 and
   // 7, then the trade chosen comes back.
-  form.Page7Copy = 1;
+  form.PartnerCopy = 1;
   form.PrintPages(1, 8);
   const auto& recorded = Host.PrintSession().Recorded();
   ASSERT_EQ(recorded.size(), 12u);
@@ -115,7 +109,7 @@ TEST_F(PartnershipForms, SA800PagesTwoToFourKeepTheFirstTradeWhenAnotherIsChosen
   EXPECT_EQ(recorded[11].Title, "SA800 - Smith.tax - Page 8");
   EXPECT_EQ(form.CurrentItem, 1);
   EXPECT_EQ(p.Trades.CurrentIndex, 1);
-  EXPECT_EQ(form.Page7Copy, 1);
+  EXPECT_EQ(form.PartnerCopy, 1);
 }
 
 TEST_F(PartnershipForms, SA800TradeWithoutFullDetailsLeavesItsAccountsBlank) {
@@ -127,12 +121,9 @@ TEST_F(PartnershipForms, SA800TradeWithoutFullDetailsLeavesItsAccountsBlank) {
   trade.SubcontractorDeductions = 45;
   {
     TfSA800 form(Doc, Host, nullptr);
-    EXPECT_EQ(Page(form, 3)[0], "\xA3"
-                                "300.00");
-    EXPECT_EQ(Page(form, 4)[4], "\xA3"
-                                "900.00");
-    EXPECT_EQ(Page(form, 5)[6], "\xA3"
-                                "500.00");
+    EXPECT_EQ(Page(form, 3)[0], Pounds("300.00"));
+    EXPECT_EQ(Page(form, 4)[4], Pounds("900.00"));
+    EXPECT_EQ(Page(form, 5)[6], Pounds("500.00"));
   }
   trade.FullDetailsNotRequired = 1;
   TfSA800 form(Doc, Host, nullptr);
@@ -140,10 +131,8 @@ TEST_F(PartnershipForms, SA800TradeWithoutFullDetailsLeavesItsAccountsBlank) {
   EXPECT_TRUE(Blank(Page(form, 4), 0, 46));
   const auto page5 = Page(form, 5);
   EXPECT_TRUE(Blank(page5, 6, 22));
-  EXPECT_EQ(page5[4], "\xA3"
-                      "45.00");
-  EXPECT_EQ(page5[23], "\xA3"
-                       "10.00");
+  EXPECT_EQ(page5[4], Pounds("45.00"));
+  EXPECT_EQ(page5[23], Pounds("10.00"));
   EXPECT_EQ(Page(form, 2)[27], TickText);
 }
 
@@ -156,24 +145,21 @@ TEST_F(PartnershipForms, SA800PSPrintsTwoPartnersACopyUnderTheFullStatementOnly)
   }
   NeedFullStatement();
   TfSA800PS form(Doc, Host, nullptr);
-  EXPECT_EQ(Page(form, 1)[10], "\xA3"
-                               "400.00");
+  EXPECT_EQ(Page(form, 1)[10], Pounds("400.00"));
   const auto first = Page(form, 2);
   EXPECT_EQ(first[0], "Partner 1");
   EXPECT_EQ(first[32], "Partner 2");
   EXPECT_EQ(first[33], "1 Mill Lane\r\nLeeds\r\n");
-  EXPECT_EQ(first[38], "\xA3"
-                       "2,000.00");
+  EXPECT_EQ(first[38], Pounds("2,000.00"));
   form.PrintPages(1, 2);
   EXPECT_EQ(Titles(), (std::vector<QString>{"SA800PS - Smith.tax - Page 1 - Copy 1",
                                             "SA800PS - Smith.tax - Page 2 - Copy 1",
                                             "SA800PS - Smith.tax - Page 2 - Copy 2"}));
-  EXPECT_EQ(form.Page2Copy, 0);
-  form.Page2Copy = 1;
+  EXPECT_EQ(form.PartnerCopy, 0);
+  form.PartnerCopy = 1;
   const auto second = Page(form, 2);
   EXPECT_EQ(second[0], "Partner 3");
-  EXPECT_EQ(second[7], "\xA3"
-                       "3,000.00");
+  EXPECT_EQ(second[7], Pounds("3,000.00"));
   EXPECT_TRUE(Blank(second, 32, 63));
 }
 
@@ -182,19 +168,16 @@ TEST_F(PartnershipForms, SA800PSOtherIncomeIsOnTheFirstTradesStatementOnly) {
   NeedFullStatement();
   Doc.Partnership.Partners[0].UntaxedUKSavings = 150;
   TfSA800PS form(Doc, Host, nullptr);
-  EXPECT_EQ(Page(form, 2)[10], "\xA3"
-                               "150.00");
+  EXPECT_EQ(Page(form, 2)[10], Pounds("150.00"));
   form.cbItemListChange(1);
   const auto page1 = Page(form, 1);
   EXPECT_EQ(page1[2], "Trade 2");
   EXPECT_TRUE(Blank(page1, 10, 29));
   EXPECT_TRUE(Blank(page1, 32, 35));
   EXPECT_TRUE(Blank(page1, 37, 37));
-  EXPECT_EQ(page1[36], "\xA3"
-                       "20.00");
+  EXPECT_EQ(page1[36], Pounds("20.00"));
   const auto page2 = Page(form, 2);
-  EXPECT_EQ(page2[7], "\xA3"
-                      "1,001.00");
+  EXPECT_EQ(page2[7], Pounds("1,001.00"));
   EXPECT_TRUE(Blank(page2, 10, 23));
   EXPECT_TRUE(Blank(page2, 41, 54));
   form.PrintPages(1, 2);

@@ -41,7 +41,7 @@ void AddAssets(TPartnership& p, int assets) {
   }
 }
 
-} // namespace
+}  // namespace
 
 // A partnership with something on every page of the seven forms, most of
 // them printing several copies.
@@ -76,8 +76,7 @@ TEST_F(PartnershipForms, SA801HolidayLettingsOnlyWhenThePartnershipHasThem) {
     EXPECT_EQ(page1[4], TickText);
     EXPECT_EQ(page1[5], "");
     EXPECT_TRUE(Blank(page1, 6, 20));
-    EXPECT_EQ(Page(form, 2)[1], "\xA3"
-                                "5,000.00");
+    EXPECT_EQ(Page(form, 2)[1], Pounds("5,000.00"));
   }
   property.TotIncFurnHol = 3000;
   property.FurnHolExpRepairs = 200;
@@ -85,10 +84,8 @@ TEST_F(PartnershipForms, SA801HolidayLettingsOnlyWhenThePartnershipHasThem) {
   const auto page1 = Page(form, 1);
   EXPECT_EQ(page1[4], "");
   EXPECT_EQ(page1[5], TickText);
-  EXPECT_EQ(page1[6], "\xA3"
-                      "3,000.00");
-  EXPECT_EQ(page1[8], "\xA3"
-                      "200.00");
+  EXPECT_EQ(page1[6], Pounds("3,000.00"));
+  EXPECT_EQ(page1[8], Pounds("200.00"));
 }
 
 TEST_F(PartnershipForms, SA802ListsOverflowIntoCopiesAndEachPropertyHasItsPage) {
@@ -124,8 +121,7 @@ TEST_F(PartnershipForms, SA802ListsOverflowIntoCopiesAndEachPropertyHasItsPage) 
 
   form.cbItemListChange(1);
   EXPECT_EQ(Doc.Partnership.Foreign.Properties.CurrentIndex, 1);
-  EXPECT_EQ(Page(form, 3)[2], "\xA3"
-                              "2,000.00");
+  EXPECT_EQ(Page(form, 3)[2], Pounds("2,000.00"));
   form.PrintAllPages();
   EXPECT_EQ(Titles(),
             (std::vector<QString>{
@@ -145,8 +141,7 @@ TEST_F(PartnershipForms, SA802WithOnePropertyNamesItAndGivesItsTotals) {
   TfSA802 form(Doc, Host, nullptr);
   EXPECT_EQ(Page(form, 2)[44], "Villa 1");
   const auto page4 = Page(form, 4);
-  EXPECT_EQ(page4[0], "\xA3"
-                      "1,000.00");
+  EXPECT_EQ(page4[0], Pounds("1,000.00"));
   EXPECT_TRUE(Blank(page4, 3, 30));
 }
 
@@ -156,10 +151,9 @@ TEST_F(PartnershipForms, SA803SevenAssetsACopyWithAllTheProceedsOnTheFirst) {
   TfSA803 form(Doc, Host, nullptr);
   const auto first = Page(form, 1);
   EXPECT_EQ(first[2], "Asset 1");
-  EXPECT_EQ(first[3], ""); // quoted shares
+  EXPECT_EQ(first[3], "");  // quoted shares
   EXPECT_EQ(first[7], TickText);
-  EXPECT_EQ(first[30], "\xA3"
-                       "8,000.00");
+  EXPECT_EQ(first[30], Pounds("8,000.00"));
   form.AssetCopy = 1;
   const auto second = Page(form, 1);
   EXPECT_EQ(second[2], "Asset 8");
@@ -174,7 +168,7 @@ TEST_F(PartnershipForms, SA803SevenAssetsACopyWithAllTheProceedsOnTheFirst) {
 }
 
 TEST_F(PartnershipForms, SA804OnlyWithTheFullStatement) {
-  Doc.Partnership.Savings.Interest.InterestPaidNetTotal = 800; // taxed: the short statement
+  Doc.Partnership.Savings.Interest.InterestPaidNetTotal = 800;  // taxed: the short statement
   {
     TfSA804 form(Doc, Host, nullptr);
     EXPECT_TRUE(Blank(Page(form, 1), 0, 21));
@@ -184,12 +178,9 @@ TEST_F(PartnershipForms, SA804OnlyWithTheFullStatement) {
   TfSA804 form(Doc, Host, nullptr);
   const auto page1 = Page(form, 1);
   EXPECT_EQ(page1[1], "12345 67890");
-  EXPECT_EQ(page1[4], "\xA3"
-                      "400.00");
-  EXPECT_EQ(page1[8], "\xA3"
-                      "800.00");
-  EXPECT_EQ(Page(form, 2)[6], "\xA3"
-                              "0.00");
+  EXPECT_EQ(page1[4], Pounds("400.00"));
+  EXPECT_EQ(page1[8], Pounds("800.00"));
+  EXPECT_EQ(Page(form, 2)[6], Pounds("0.00"));
 }
 
 TEST_F(PartnershipForms, TheSevenLayoutsHoldWhatTheirFormsWrite) {
