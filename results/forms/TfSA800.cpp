@@ -89,15 +89,7 @@ void TfSA800::FillPage6() {
   const TPartnership& p = Partnership();
   const TTrade& trade = ShownTrade();
   const bool first = ShownTradeIndex() == 0;
-  fill.Text(0, trade.AccountPeriodStart);
-  fill.Text(1, trade.AccountPeriodEnd);
-  fill.Text(2, trade.Description);
-  fill.Tick(3, p.IncludedCompany == 1);
-  fill.Tick(4, p.IncludedNonResident == 1);
-  fill.Tick(5, trade.ForeignTaxDeducted == 1);
-  fill.Money(6, totals.TradeProfit(trade));
-  fill.Money(7, totals.TradeAdjustmentOnTransitionFromCashAccounting(trade));
-  fill.Money(9, totals.TradeLoss(trade));
+  FillStatementTrade(fill, engine, p, trade);
   if (first) fill.Money(10, totals.TaxedSavingsAtHigherRate());
   fill.Money(11, totals.TradeSC60Deductions(trade));
   fill.Money(12, totals.TradeOtherTaxDeducted(trade));

@@ -109,6 +109,20 @@ void FillBalanceSheet(TPageFiller& fill, int first, const TTrade& trade) {
                             trade.Drawings);
 }
 
+void FillStatementTrade(TPageFiller& fill, TFiscora& engine, const TPartnership& partnership,
+                        const TTrade& trade) {
+  TPARTTOTALS& totals = engine.PARTTOTALS();
+  fill.Text(0, trade.AccountPeriodStart);
+  fill.Text(1, trade.AccountPeriodEnd);
+  fill.Text(2, trade.Description);
+  fill.Tick(3, partnership.IncludedCompany == 1);
+  fill.Tick(4, partnership.IncludedNonResident == 1);
+  fill.Tick(5, trade.ForeignTaxDeducted == 1);
+  fill.Money(6, totals.TradeProfit(trade));
+  fill.Money(7, totals.TradeAdjustmentOnTransitionFromCashAccounting(trade));
+  fill.Money(9, totals.TradeLoss(trade));
+}
+
 void FillPartnerShare(TPageFiller& fill, int first, TFiscora& engine, const TPartner& partner,
                       int trade) {
   fill.Text(first, partner.PartnerName);

@@ -42,6 +42,12 @@ void FillTradeResults(TPageFiller& fill, TFiscora& engine, const TTrade& trade);
 // capital account.
 void FillBalanceSheet(TPageFiller& fill, int first, const TTrade& trade);
 
+// Boxes 0 to 9 of a partnership statement's trade: its period and
+// description, the partnership's ticks, its profit, cash accounting
+// adjustment and loss (box 8 stays blank).
+void FillStatementTrade(TPageFiller& fill, TFiscora& engine, const TPartnership& partnership,
+                        const TTrade& trade);
+
 // Fifteen boxes from first: the partner's details and share of the trade
 // at this position; the partner's share of the taxed savings and the tax
 // only with the first trade.

@@ -21,9 +21,6 @@ struct TTradeBox {
 };
 
 constexpr TTradeBox TradeBoxes[] = {
-    {6, &TPARTTOTALS::TradeProfit},
-    {7, &TPARTTOTALS::TradeAdjustmentOnTransitionFromCashAccounting},
-    {9, &TPARTTOTALS::TradeLoss},
     {30, &TPARTTOTALS::TradeSC60Deductions},
     {31, &TPARTTOTALS::TradeOtherTaxDeducted},
     {36, &TPARTTOTALS::TradeCharges},
@@ -117,12 +114,7 @@ void TfSA800PS::FillPage1() {
   TPARTTOTALS& totals = engine.PARTTOTALS();
   const TPartnership& p = Partnership();
   const TTrade& trade = ShownTrade();
-  fill.Text(0, trade.AccountPeriodStart);
-  fill.Text(1, trade.AccountPeriodEnd);
-  fill.Text(2, trade.Description);
-  fill.Tick(3, p.IncludedCompany == 1);
-  fill.Tick(4, p.IncludedNonResident == 1);
-  fill.Tick(5, trade.ForeignTaxDeducted == 1);
+  FillStatementTrade(fill, engine, p, trade);
   for (const TTradeBox& box : TradeBoxes) fill.Money(box.Box, (totals.*box.Figure)(trade));
   if (ShownTradeIndex() != 0) return;
   for (const TIncomeBox& box : IncomeBoxes) fill.Money(box.Box, (totals.*box.Figure)());
