@@ -115,9 +115,12 @@ TfTaxReturnForm::TfTaxReturnForm(TTaxDocument& doc, TPageHost& host, QWidget* pa
   connect(vrNextPage, &TKelButton::clicked, this, &TfTaxReturnForm::vbNextPageClick);
   connect(cbZoom, &QComboBox::currentIndexChanged, this, &TfTaxReturnForm::cbZoomChange);
 
-  CalcEngine->Reset();
   KELTaxFormWindow1->SetZoom(0.5);
-  CalcEngine->FindLargestTrade();
+  // Without an engine (windows tested alone) there is nothing to refresh.
+  if (CalcEngine) {
+    CalcEngine->Reset();
+    CalcEngine->FindLargestTrade();
+  }
 }
 
 TfTaxReturnForm::~TfTaxReturnForm() {
