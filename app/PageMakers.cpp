@@ -33,6 +33,13 @@
 #include "results/forms/TfSA106.h"
 #include "results/forms/TfSA108.h"
 #include "results/forms/TfSA303.h"
+#include "results/forms/TfSA800.h"
+#include "results/forms/TfSA800PS.h"
+#include "results/forms/TfSA800TP.h"
+#include "results/forms/TfSA801.h"
+#include "results/forms/TfSA802.h"
+#include "results/forms/TfSA803.h"
+#include "results/forms/TfSA804.h"
 #include "results/review/ReviewMessages.h"
 #include "shell/TPageFactory.h"
 
@@ -116,6 +123,13 @@ void RegisterPageMakers(TPageFactory& factory) {
       {13700, Make<TfPROther>},
       {13900, Make<TfPRStatement>},
       {14000, Make<TfPRStateOther>},
+      {14200, Make<TfSA800>},
+      {14300, Make<TfSA800PS>},
+      {14400, Make<TfSA800TP>},
+      {14500, Make<TfSA801>},
+      {14600, Make<TfSA802>},
+      {14700, Make<TfSA803>},
+      {14800, Make<TfSA804>},
       {5600, Make<TfFISavings>},
       {5700, Make<TfFIProperty>},
       {5800, Make<TfForeignTrusts>},

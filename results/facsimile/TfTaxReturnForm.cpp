@@ -115,9 +115,12 @@ TfTaxReturnForm::TfTaxReturnForm(TTaxDocument& doc, TPageHost& host, QWidget* pa
   connect(vrNextPage, &TKelButton::clicked, this, &TfTaxReturnForm::vbNextPageClick);
   connect(cbZoom, &QComboBox::currentIndexChanged, this, &TfTaxReturnForm::cbZoomChange);
 
-  CalcEngine->Reset();
   KELTaxFormWindow1->SetZoom(0.5);
-  CalcEngine->FindLargestTrade();
+  // Without an engine (windows tested alone) there is nothing to refresh.
+  if (CalcEngine) {
+    CalcEngine->Reset();
+    CalcEngine->FindLargestTrade();
+  }
 }
 
 TfTaxReturnForm::~TfTaxReturnForm() {
@@ -142,10 +145,10 @@ void TfTaxReturnForm::UsePageKeys() {
 void TfTaxReturnForm::BuildItemList() {
   if (!cbItemList) {
     auto* tools = static_cast<QBoxLayout*>(Panel1->layout());
-    tools->insertWidget(tools->count() - 1, PanelLabel(Panel1, ItemCaption.c_str()));
+    tools->insertWidget(tools->count() - 1, PanelLabel(Panel1, ItemLabel().c_str()));
     cbItemList = new QComboBox(Panel1);
     cbItemList->setObjectName("cbItemList");
-    cbItemList->setToolTip(ToQt(ItemHint));
+    cbItemList->setToolTip(ToQt(ItemHint()));
     cbItemList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     tools->insertWidget(tools->count() - 1, cbItemList);
     connect(cbItemList, &QComboBox::activated, this, &TfTaxReturnForm::cbItemListChange);
@@ -153,15 +156,21 @@ void TfTaxReturnForm::BuildItemList() {
   const QSignalBlocker quiet(cbItemList);
   cbItemList->clear();
   for (int i = 0; i < ItemCount(); ++i) cbItemList->addItem(ToQt(ItemName(i)));
+  CurrentItem = -1;
+  if (ItemCount() == 0) return;
   cbItemList->setCurrentIndex(0);
   SelectItem(0, true);
   CurrentItem = 0;
 }
 
-void TfTaxReturnForm::cbItemListChange(int index) {
-  if (index < 0 || index >= ItemCount()) return;
+void TfTaxReturnForm::ChooseItem(int index) {
   SelectItem(index, true);
   CurrentItem = index;
+}
+
+void TfTaxReturnForm::cbItemListChange(int index) {
+  if (index < 0 || index >= ItemCount()) return;
+  ChooseItem(index);
   ShowFormPage(CurrentPage, *KELTaxFormWindow1);
 }
 

@@ -90,10 +90,13 @@ protected:
   virtual int ItemCount() const { return 0; }
   virtual std::string ItemName(int) const { return {}; }
   virtual void SelectItem(int /*index*/, bool /*inModelList*/) {}
+  // The caption beside the item list and the list's hint.
+  virtual std::string ItemLabel() const { return "Item"; }
+  virtual std::string ItemHint() const { return {}; }
+  // Without items the list stays empty and no item shows.
   void BuildItemList();
-  // The item list's label and hint, set before Start.
-  std::string ItemCaption = "Item";
-  std::string ItemHint;
+  // Shows the item and makes it the model list's current one.
+  void ChooseItem(int index);
 
   // Prints the sheets in order as one run behind the progress dialog; a
   // cancel seen after a sheet ends the run. The shown page comes back; a form

@@ -85,9 +85,15 @@ const std::array<TRowRule, TfSA106::RowListCount> TfSA106::RowRules = {{
 
 TfSA106::TfSA106(TTaxDocument& doc, TPageHost& host, QWidget* parent)
     : TfTaxReturnForm(doc, host, parent) {
-  ItemCaption = "Overseas property";
-  ItemHint = "Select the overseas property whose details you wish to view/print";
   Start(5, "SA106");
+}
+
+std::string TfSA106::ItemLabel() const {
+  return "Overseas property";
+}
+
+std::string TfSA106::ItemHint() const {
+  return "Select the overseas property whose details you wish to view/print";
 }
 
 int TfSA106::ItemsIn(TRowList list) const {

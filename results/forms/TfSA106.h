@@ -50,6 +50,8 @@ protected:
 
   int ItemCount() const override;
   std::string ItemName(int index) const override;
+  std::string ItemLabel() const override;
+  std::string ItemHint() const override;
   void SelectItem(int index, bool inModelList) override;
 
 private:
