@@ -24,6 +24,7 @@
 #include "pages/savings/SavingsPages.h"
 #include "pages/sections/TfSectionHeader.h"
 #include "pages/selfemployment/SelfEmploymentPages.h"
+#include "results/forms/TfSA100.h"
 #include "results/review/ReviewMessages.h"
 #include "shell/TPageFactory.h"
 
@@ -125,6 +126,7 @@ void RegisterPageMakers(TPageFactory& factory) {
       {8500, Make<TfCGTLosses>},
       {8700, Make<TfTaxAlreadyPaid>},
       {8800, Make<TfTaxRefund>},
+      {10100, Make<TfSA100>},
   };
   for (const TPageMaker& page : makers) factory.SetMaker(page.ScreenId, page.Maker);
   RegisterSectionHeaders(factory);
