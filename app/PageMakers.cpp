@@ -25,6 +25,8 @@
 #include "pages/sections/TfSectionHeader.h"
 #include "pages/selfemployment/SelfEmploymentPages.h"
 #include "results/forms/TfSA100.h"
+#include "results/forms/TfSA101.h"
+#include "results/forms/TfSA101M.h"
 #include "results/review/ReviewMessages.h"
 #include "shell/TPageFactory.h"
 
@@ -127,6 +129,8 @@ void RegisterPageMakers(TPageFactory& factory) {
       {8700, Make<TfTaxAlreadyPaid>},
       {8800, Make<TfTaxRefund>},
       {10100, Make<TfSA100>},
+      {10200, Make<TfSA101>},
+      {10300, Make<TfSA101M>},
   };
   for (const TPageMaker& page : makers) factory.SetMaker(page.ScreenId, page.Maker);
   RegisterSectionHeaders(factory);

@@ -142,7 +142,7 @@ void TfTaxReturnForm::UsePageKeys() {
 void TfTaxReturnForm::BuildItemList() {
   if (!cbItemList) {
     auto* tools = static_cast<QBoxLayout*>(Panel1->layout());
-    tools->insertWidget(tools->count() - 1, PanelLabel(Panel1, "Item"));
+    tools->insertWidget(tools->count() - 1, PanelLabel(Panel1, ItemLabel()));
     cbItemList = new QComboBox(Panel1);
     cbItemList->setObjectName("cbItemList");
     cbItemList->setSizeAdjustPolicy(QComboBox::AdjustToContents);

@@ -88,6 +88,7 @@ protected:
   // A form that repeats per item names its items; SelectItem makes one the
   // item shown, and the model list's current one too when asked.
   virtual int ItemCount() const { return 0; }
+  virtual const char* ItemLabel() const { return "Item"; }  // beside the list
   virtual std::string ItemName(int) const { return {}; }
   virtual void SelectItem(int /*index*/, bool /*inModelList*/) {}
   void BuildItemList();
