@@ -27,6 +27,9 @@
 #include "results/forms/TfSA100.h"
 #include "results/forms/TfSA101.h"
 #include "results/forms/TfSA101M.h"
+#include "results/forms/TfSA105.h"
+#include "results/forms/TfSA107.h"
+#include "results/forms/TfSA109.h"
 #include "results/review/ReviewMessages.h"
 #include "shell/TPageFactory.h"
 
@@ -131,6 +134,9 @@ void RegisterPageMakers(TPageFactory& factory) {
       {10100, Make<TfSA100>},
       {10200, Make<TfSA101>},
       {10300, Make<TfSA101M>},
+      {10800, Make<TfSA105>},
+      {11000, Make<TfSA107>},
+      {11200, Make<TfSA109>},
   };
   for (const TPageMaker& page : makers) factory.SetMaker(page.ScreenId, page.Maker);
   RegisterSectionHeaders(factory);
