@@ -159,9 +159,9 @@ Wingdings
 0
 Q1 Employment - Yes
 208
-450
+816
 240
-482
+848
 
 0
 2
@@ -172,9 +172,9 @@ Wingdings
 0
 Q1 Employment pages needed
 208
-816
+1182
 240
-848
+1214
 
 0
 3
@@ -184,10 +184,10 @@ Wingdings
 0
 0
 Q2 Did you have share options or shares from your employer? - No
-208
-1182
-240
-1214
+290
+84
+322
+116
 
 0
 4
@@ -197,10 +197,10 @@ Wingdings
 0
 0
 Q2 Share schemes - Yes
-314
-84
-346
-116
+290
+816
+322
+848
 
 0
 5
@@ -210,10 +210,10 @@ Wingdings
 0
 0
 Q2 Share schemes pages needed
-314
-450
-346
-482
+290
+1182
+322
+1214
 
 0
 6
@@ -223,10 +223,10 @@ Wingdings
 0
 0
 Q3 Were you self-employed? - No
-314
-816
-346
-848
+372
+84
+404
+116
 
 0
 7
@@ -236,10 +236,10 @@ Wingdings
 0
 0
 Q3 Self-employment - Yes
-314
-1182
-346
-1214
+372
+816
+404
+848
 
 0
 8
@@ -249,10 +249,10 @@ Wingdings
 0
 0
 Q3 Self-employment pages needed
-396
-84
-428
-116
+372
+1182
+404
+1214
 
 0
 9
@@ -262,10 +262,10 @@ Wingdings
 0
 0
 Q4 Were you in partnership? - No
-396
-450
-428
-482
+454
+84
+486
+116
 
 0
 10
@@ -275,9 +275,9 @@ Wingdings
 0
 0
 Q4 Partnership - Yes
-396
+454
 816
-428
+486
 848
 
 0
@@ -288,9 +288,9 @@ Wingdings
 0
 0
 Q4 Partnership pages needed
-396
+454
 1182
-428
+486
 1214
 
 0
@@ -301,9 +301,9 @@ Wingdings
 0
 0
 Q5 Did you receive rent or other income from land and property in the UK? - No
-478
+536
 84
-510
+568
 116
 
 0
@@ -314,10 +314,10 @@ Wingdings
 0
 0
 Q5 Land and property - Yes
-478
-450
-510
-482
+536
+816
+568
+848
 
 0
 14
@@ -327,10 +327,10 @@ Wingdings
 0
 0
 Q5 Land and property pages needed
-478
-816
-510
-848
+536
+1182
+568
+1214
 
 0
 15
@@ -340,10 +340,10 @@ Wingdings
 0
 0
 Q6 Did you have taxable income from overseas pensions or foreign savings? - No
-478
-1182
-510
-1214
+618
+84
+650
+116
 
 0
 16
@@ -353,10 +353,10 @@ Wingdings
 0
 0
 Q6 Foreign income - Yes
-608
-84
-640
-116
+618
+816
+650
+848
 
 0
 17
@@ -366,10 +366,10 @@ Wingdings
 0
 0
 Q6 Have you, or could you have, received or benefited from income of a non-resident? - No
-608
-450
-640
-482
+700
+84
+732
+116
 
 0
 18
@@ -379,9 +379,9 @@ Wingdings
 0
 0
 Q6 Transfer of assets abroad - Yes
-608
+700
 816
-640
+732
 848
 
 0
@@ -392,10 +392,10 @@ Wingdings
 0
 0
 Q6 Do you wish to claim foreign tax credit relief? - No
-608
-1182
-640
-1214
+782
+84
+814
+116
 
 0
 20
@@ -405,10 +405,10 @@ Wingdings
 0
 0
 Q6 Foreign tax credit relief - Yes
-738
-84
-770
-116
+782
+816
+814
+848
 
 0
 21
@@ -418,10 +418,10 @@ Wingdings
 0
 0
 Q6 Foreign pages needed
-738
-450
-770
-482
+782
+1182
+814
+1214
 
 0
 22
@@ -431,10 +431,10 @@ Wingdings
 0
 0
 Q7 Did you receive income from a trust, settlement or estate? - No
-738
-816
-770
-848
+864
+84
+896
+116
 
 0
 23
@@ -444,10 +444,10 @@ Wingdings
 0
 0
 Q7 Trusts - Yes
-738
-1182
-770
-1214
+864
+816
+896
+848
 
 0
 24
@@ -457,10 +457,10 @@ Wingdings
 0
 0
 Q7 Trusts pages needed
-844
-84
-876
-116
+864
+1182
+896
+1214
 
 0
 25
@@ -470,10 +470,10 @@ Wingdings
 0
 0
 Q8 Did you dispose of your only or main residence? - No
-844
-450
-876
-482
+946
+84
+978
+116
 
 0
 26
@@ -483,9 +483,9 @@ Wingdings
 0
 0
 Q8 Only or main residence - Yes
-844
+946
 816
-876
+978
 848
 
 0
@@ -496,10 +496,10 @@ Wingdings
 0
 0
 Q8 Did you dispose of chargeable assets worth more than £14,400? - No
-844
-1182
-876
-1214
+1028
+84
+1060
+116
 
 0
 28
@@ -509,10 +509,10 @@ Wingdings
 0
 0
 Q8 Assets over £14,400 - Yes
-950
-84
-982
-116
+1028
+816
+1060
+848
 
 0
 29
@@ -522,10 +522,10 @@ Wingdings
 0
 0
 Q8 Were your chargeable gains more than £7,200? - No
-950
-450
-982
-482
+1110
+84
+1142
+116
 
 0
 30
@@ -535,9 +535,9 @@ Wingdings
 0
 0
 Q8 Gains over £7,200 - Yes
-950
+1110
 816
-982
+1142
 848
 
 0
@@ -548,9 +548,9 @@ Wingdings
 0
 0
 Q8 Capital gains pages needed
-950
+1110
 1182
-982
+1142
 1214
 
 0
@@ -561,9 +561,9 @@ Wingdings
 0
 0
 Q9 Are you claiming non-residence or non-domicile? - No
-1056
+1192
 84
-1088
+1224
 116
 
 0
@@ -574,10 +574,10 @@ Wingdings
 0
 0
 Q9 Non-residence - Yes
-1056
-450
-1088
-482
+1192
+816
+1224
+848
 
 0
 34
@@ -587,10 +587,10 @@ Wingdings
 0
 0
 Q9 Non-residence pages needed
-1056
-816
-1088
-848
+1192
+1182
+1224
+1214
 
 0
 35
@@ -600,9 +600,9 @@ Wingdings
 0
 0
 Step 2 - supplementary pages needed
-1162
+1274
 84
-1194
+1306
 116
 
 0
