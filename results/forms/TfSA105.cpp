@@ -1,6 +1,8 @@
 #include "TfSA105.h"
 
 #include "engine/Calculators.h"
+#include "engine/HolidayLetsAmounts.h"
+#include "engine/SumOver.h"
 #include "engine/TFiscora.h"
 #include "model/TTaxDocument.h"
 #include "results/facsimile/PageFiller.h"
@@ -8,25 +10,6 @@
 #include <cmath>
 
 namespace {
-
-// The furnished holiday lettings amounts, from the income to the expenses
-// total: any of them makes the section answered Yes.
-constexpr double TProperty::*HolidayLetsAmounts[] = {
-    &TProperty::HolidayLetsIncome,
-    &TProperty::HolidayLetsRentRates,
-    &TProperty::HolidayLetsRepairs,
-    &TProperty::HolidayLetsFinanceCharges,
-    &TProperty::HolidayLetsLegalCosts,
-    &TProperty::HolidayLetsServicesCosts,
-    &TProperty::HolidayLetsOtherExpenses,
-    &TProperty::HolidayLetsPrivateUse,
-    &TProperty::HolidayLetsBalancingCharges,
-    &TProperty::HolidayLetsCapitalAllowances,
-    &TProperty::HolidayLetsLossAgainstTotalIncome,
-    &TProperty::HolidayLetsLossCarriedBack,
-    &TProperty::HolidayLetsLossAgainstOtherPropertyIncome,
-    &TProperty::HolidayLetsExpensesTotal,
-};
 
 // The expense categories from box first on and, after them, the other
 // expenses; a total of expenses takes the last box and the categories stay
@@ -57,9 +40,7 @@ void TfSA105::FillPage1() {
   const TProperty& property = Doc.Income.Property;
   TPageFiller fill(*LayoutPage);
   fill.NoYes(0, property.WithinRentARoom == 1);
-  double lettings = 0;
-  for (const auto amount : HolidayLetsAmounts) lettings += property.*amount;
-  fill.NoYes(2, lettings > 0);
+  fill.NoYes(2, SumOfFields(property, HolidayLetsAmounts) > 0);
   fill.Money(4, lets.Income());
   Expenses(fill, 5, property.HolidayLetsExpensesTotal,
            {property.HolidayLetsRentRates, property.HolidayLetsRepairs,
