@@ -115,8 +115,10 @@ TfTaxReturnForm::TfTaxReturnForm(TTaxDocument& doc, TPageHost& host, QWidget* pa
   connect(vrNextPage, &TKelButton::clicked, this, &TfTaxReturnForm::vbNextPageClick);
   connect(cbZoom, &QComboBox::currentIndexChanged, this, &TfTaxReturnForm::cbZoomChange);
 
-  CalcEngine->Reset();
   KELTaxFormWindow1->SetZoom(0.5);
+  // Without an engine (pages built on their own) there is nothing to reset.
+  if (!CalcEngine) return;
+  CalcEngine->Reset();
   CalcEngine->FindLargestTrade();
 }
 
