@@ -26,12 +26,18 @@
 #include "pages/selfemployment/SelfEmploymentPages.h"
 #include "results/forms/Tf11CTC.h"
 #include "results/forms/TfR40.h"
+#include "results/forms/TfSA100.h"
+#include "results/forms/TfSA101.h"
+#include "results/forms/TfSA101M.h"
 #include "results/forms/TfSA102.h"
 #include "results/forms/TfSA103.h"
 #include "results/forms/TfSA104.h"
 #include "results/forms/TfSA104F.h"
+#include "results/forms/TfSA105.h"
 #include "results/forms/TfSA106.h"
+#include "results/forms/TfSA107.h"
 #include "results/forms/TfSA108.h"
+#include "results/forms/TfSA109.h"
 #include "results/forms/TfSA303.h"
 #include "results/forms/TfSA800.h"
 #include "results/forms/TfSA800PS.h"
@@ -155,8 +161,14 @@ void RegisterPageMakers(TPageFactory& factory) {
       {8500, Make<TfCGTLosses>},
       {8700, Make<TfTaxAlreadyPaid>},
       {8800, Make<TfTaxRefund>},
+      {10100, Make<TfSA100>},
+      {10200, Make<TfSA101>},
+      {10300, Make<TfSA101M>},
+      {10800, Make<TfSA105>},
       {10900, Make<TfSA106>},
+      {11000, Make<TfSA107>},
       {11100, Make<TfSA108>},
+      {11200, Make<TfSA109>},
   };
   for (const TPageMaker& page : makers) factory.SetMaker(page.ScreenId, page.Maker);
   RegisterSectionHeaders(factory);

@@ -1,10 +1,20 @@
 // Building and loading every registered page offscreen, against building the
 // same number of plain line edits with captions in one form layout in the
 // same run. The counter "vs_plain_form" is the cost of the binding machinery.
+// Filling and drawing a facsimile page against drawing its image alone: the
+// counter "vs_page_image" is the cost of the engine, the filler and the box
+// texts.
+#include "LargeDocument.h"
 #include "RatioTimer.h"
 #include "app/PageMakers.h"
+#include "engine/TFiscora.h"
 #include "model/Globals.h"
 #include "model/TTaxDocument.h"
+#include "platform/core/TIniFile.h"
+#include "results/TKELTaxFormWindow2001.h"
+#include "results/forms/TfSA100.h"
+#include "results/layouts/FormLayouts.h"
+#include "shell/EngineLink.h"
 #include "shell/Screens.h"
 #include "shell/TPageFactory.h"
 #include "shell/TPrompts.h"
@@ -15,6 +25,8 @@
 
 #include <QApplication>
 #include <QFormLayout>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -43,13 +55,14 @@ public:
   TPrompts& Prompts() override { return Silent; }
   THelpViewer& Help() override { throw std::logic_error("no help while building pages"); }
   TPrintSession& PrintSession() override { throw std::logic_error("no printing"); }
-  TFormIRFormList& FormLayouts() override { throw std::logic_error("no forms"); }
-  std::string FormImageFolder() const override { return {}; }
+  TFormIRFormList& FormLayouts() override { return Layouts; }
+  std::string FormImageFolder() const override { return SourcePath("data/IRFORMS/"); }
   std::unique_ptr<TfEntryForm> CreatePage(int, QWidget*) override { return nullptr; }
   const std::string& Caption() const override { return Name; }
 
   TTaxDocument& Doc;
   TSilentPrompts Silent;
+  TFormIRFormList Layouts;
   std::string Name = "NewTaxDocument1";
 };
 
@@ -81,6 +94,46 @@ void BuildAndLoadPages(benchmark::State& state) {
   });
 }
 BENCHMARK(BuildAndLoadPages)->Unit(benchmark::kMillisecond);
+
+// SA100 page 1 of a full document at 100 %: the engine reset, the page
+// filled and drawn with its image into an image of the page's size.
+void FillAndDrawFormPage(benchmark::State& state) {
+  CreateCalcEngine(TIniFile{SourcePath("data/FR2001.INI")});
+  TTaxDocument doc;
+  FillLargeDocument(doc, 20);
+  AttachCalcEngine(&doc, nullptr);
+  TBenchHost host(doc);
+  LoadFormLayoutFile(host.Layouts, SourcePath("data/irforms.frm"));
+  constexpr double Zoom = 0.5;  // "100%"
+  TfSA100 form(doc, host, nullptr);
+  TKelDisplayArea2001& area = form.KELTaxFormWindow1->Area();
+  const QSize size = area.ImageSize() * Zoom;
+  const std::unique_ptr<TPageImage> image = LoadSvgPageImage(
+      QString::fromStdString(host.FormImageFolder() + form.LayoutPage->ImageFile));
+
+  const auto imageAlone = [&] {
+    return SecondsOf([&] {
+      QImage target(size, QImage::Format_ARGB32_Premultiplied);
+      QPainter painter(&target);
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.setRenderHint(QPainter::TextAntialiasing);
+      painter.setWindow(QRect(QPoint(0, 0), area.ImageSize()));
+      painter.setViewport(QRect(QPoint(0, 0), size));
+      painter.fillRect(QRect(QPoint(0, 0), area.ImageSize()), Qt::white);
+      image->Draw(painter);
+    });
+  };
+  ReportRatio(state, "vs_page_image", imageAlone, [&] {
+    CalcEngine->Reset();
+    form.ShowFormPage(1, *form.KELTaxFormWindow1);
+    QImage target(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&target);
+    area.DrawFormPage(painter);
+  });
+  AttachCalcEngine(nullptr, nullptr);
+  DestroyCalcEngine();
+}
+BENCHMARK(FillAndDrawFormPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,28 +3,16 @@
 #include "engine/TFiscora.h"
 
 #include "engine/Calculators.h"
+#include "engine/HolidayLetsAmounts.h"
 #include "engine/SumOver.h"
 #include "model/Globals.h"
 #include "model/TTaxDocument.h"
 
 namespace {
 
-// The land and property amounts the question adds, after the adjusted loss.
-constexpr double TProperty::*LandPropertyAmounts[] = {
-    &TProperty::HolidayLetsIncome,
-    &TProperty::HolidayLetsExpensesTotal,
-    &TProperty::HolidayLetsRentRates,
-    &TProperty::HolidayLetsRepairs,
-    &TProperty::HolidayLetsFinanceCharges,
-    &TProperty::HolidayLetsLegalCosts,
-    &TProperty::HolidayLetsServicesCosts,
-    &TProperty::HolidayLetsOtherExpenses,
-    &TProperty::HolidayLetsPrivateUse,
-    &TProperty::HolidayLetsBalancingCharges,
-    &TProperty::HolidayLetsCapitalAllowances,
-    &TProperty::HolidayLetsLossAgainstTotalIncome,
-    &TProperty::HolidayLetsLossCarriedBack,
-    &TProperty::HolidayLetsLossAgainstOtherPropertyIncome,
+// The other property amounts the question adds, after the adjusted loss and
+// the holiday lettings.
+constexpr double TProperty::*OtherPropertyAmounts[] = {
     &TProperty::RentsAndOtherIncome,
     &TProperty::TaxDeducted,
     &TProperty::ChargeablePremiums,
@@ -87,7 +75,8 @@ bool TFiscora::Partnership() {
 bool TFiscora::LandProperty() {
   return Questions.LandProperty.Get([&] {
     const TProperty& property = CurrentDocument().Income.Property;
-    return SumOfFields(property, LandPropertyAmounts, PROPRTY().AdjustedLoss()) != 0 ||
+    const double lettings = SumOfFields(property, HolidayLetsAmounts, PROPRTY().AdjustedLoss());
+    return SumOfFields(property, OtherPropertyAmounts, lettings) != 0 ||
            property.WithinRentARoom == 1;
   });
 }

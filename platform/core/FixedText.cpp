@@ -92,13 +92,26 @@ std::string MoneyToStr(double v) {
   return FormatFixed(std::isfinite(v) ? v : 0.0, 2);
 }
 
-std::string FormatMoney(double v, bool showZero) {
+namespace {
+
+// "#,##0.00;(#,##0.00); " after a sign of the currency (none, or the pound).
+std::string FormatAmount(double v, const std::string& sign, bool showZero) {
   if (!std::isfinite(v)) v = 0;
   const TDecimal d = ToDecimal(v, 2);
-  if (d.IsZero()) return showZero ? std::string(1, Pound) + "0.00" : " ";
+  if (d.IsZero()) return showZero ? sign + "0.00" : " ";
   const std::string amount = WithThousands(d.IntPart()) + "." + std::string(d.FracPart());
-  if (d.Negative) return std::string(1, Pound) + "(" + amount + ")";
-  return std::string(1, Pound) + amount;
+  if (d.Negative) return sign + "(" + amount + ")";
+  return sign + amount;
+}
+
+}  // namespace
+
+std::string FormatMoney(double v, bool showZero) {
+  return FormatAmount(v, std::string(1, Pound), showZero);
+}
+
+std::string FormatPlainMoney(double v) {
+  return FormatAmount(v, "", false);
 }
 
 std::string FormatPageMoney(double v) {

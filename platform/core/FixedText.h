@@ -18,6 +18,10 @@ std::string MoneyToStr(double v);
 // pound sign is the Windows-1252 byte 0xA3.
 std::string FormatMoney(double v, bool showZero = false);
 
+// The same without the pound sign: "1,234.56", "(1,234.56)", zero a single
+// blank.
+std::string FormatPlainMoney(double v);
+
 // Money on a page's total label: always two decimals and "£0.00" for zero,
 // a leading minus before the pound sign when negative ("-£500.00"),
 // whatever the locale.

@@ -9,7 +9,6 @@
 #include "results/facsimile/Copies.h"
 #include "results/facsimile/PageFiller.h"
 
-#include <QComboBox>
 
 #include <array>
 
@@ -99,7 +98,6 @@ TfSA102::TfSA102(TTaxDocument& doc, TPageHost& host, QWidget* parent)
     : TfTaxReturnForm(doc, host, parent) {
   BuildShareWorkList(Doc.Income.Employment.ShareSchemes, Events);
   Start(4, "SA102");
-  if (cbItemList) cbItemList->setToolTip("Select the taxable event to view/print");
   ShowAdditionalInfo = true;
 }
 

@@ -27,6 +27,7 @@ protected:
   void FillPage4() override;
   int ItemCount() const override;
   std::string ItemName(int index) const override;
+  std::string ItemHint() const override { return "Select the taxable event to view/print"; }
   void SelectItem(int index, bool inModelList) override;
 
 private:

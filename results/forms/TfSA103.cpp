@@ -10,7 +10,6 @@
 #include "model/TTaxDocument.h"
 #include "results/facsimile/PageFiller.h"
 
-#include <QComboBox>
 
 namespace {
 
@@ -27,7 +26,6 @@ int ExpenseBox(int category) {
 TfSA103::TfSA103(TTaxDocument& doc, TPageHost& host, QWidget* parent)
     : TfTaxReturnForm(doc, host, parent) {
   Start(4, "SA103");
-  if (cbItemList) cbItemList->setToolTip("Select the business whose details you wish to view/print");
 }
 
 int TfSA103::ItemCount() const {

@@ -19,6 +19,9 @@ protected:
   void FillPage4() override;
   int ItemCount() const override;
   std::string ItemName(int index) const override;
+  std::string ItemHint() const override {
+    return "Select the business whose details you wish to view/print";
+  }
   void SelectItem(int index, bool inModelList) override;
 
 private:

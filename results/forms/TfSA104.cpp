@@ -7,7 +7,7 @@
 
 TfSA104::TfSA104(TTaxDocument& doc, TPageHost& host, QWidget* parent)
     : TfSA104Base(doc, host, parent, false) {
-  StartPages(2, "SA104");
+  Start(2, "SA104");
 }
 
 void TfSA104::FillPage1() {

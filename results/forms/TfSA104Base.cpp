@@ -7,16 +7,9 @@
 #include "model/TTaxDocument.h"
 #include "results/facsimile/PageFiller.h"
 
-#include <QComboBox>
 
 TfSA104Base::TfSA104Base(TTaxDocument& doc, TPageHost& host, QWidget* parent, bool full)
     : TfTaxReturnForm(doc, host, parent), Full(full) {}
-
-void TfSA104Base::StartPages(int pageCount, std::string formCode) {
-  Start(pageCount, std::move(formCode));
-  if (cbItemList)
-    cbItemList->setToolTip("Select the partnership whose details you wish to view/print");
-}
 
 std::vector<int> TfSA104Base::Places() const {
   std::vector<int> places;

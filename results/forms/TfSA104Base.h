@@ -16,11 +16,11 @@ class TfSA104Base : public TfTaxReturnForm {
 protected:
   TfSA104Base(TTaxDocument& doc, TPageHost& host, QWidget* parent, bool full);
 
-  // The end of a version's creation.
-  void StartPages(int pageCount, std::string formCode);
-
   int ItemCount() const override;
   std::string ItemName(int index) const override;
+  std::string ItemHint() const override {
+    return "Select the partnership whose details you wish to view/print";
+  }
   void SelectItem(int index, bool inModelList) override;
 
   // The partnership shown; none while the version lists none.

@@ -11,7 +11,7 @@
 
 TfSA104F::TfSA104F(TTaxDocument& doc, TPageHost& host, QWidget* parent)
     : TfSA104Base(doc, host, parent, true) {
-  StartPages(4, "SA104F");
+  Start(4, "SA104F");
 }
 
 void TfSA104F::FillPage1() {

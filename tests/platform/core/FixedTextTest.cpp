@@ -54,6 +54,10 @@ TEST(FixedText, MoneyForTheEye) {
       {12, true, "\xA3" "12.00"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatMoney(c.V, c.ShowZero), c.Text) << c.V;
+  // The plain format of some official forms: the same without the pound.
+  EXPECT_EQ(FormatPlainMoney(1234.5), "1,234.50");
+  EXPECT_EQ(FormatPlainMoney(-1234.5), "(1,234.50)");
+  EXPECT_EQ(FormatPlainMoney(-0.001), " ");
 }
 
 // A page's total keeps its pence however large, and its sign before the pound.
