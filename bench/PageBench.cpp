@@ -55,6 +55,7 @@ public:
   TPrompts& Prompts() override { return Silent; }
   THelpViewer& Help() override { throw std::logic_error("no help while building pages"); }
   TPrintSession& PrintSession() override { throw std::logic_error("no printing"); }
+  TDlgPrintSelection& PrintSelectionDialog() override { throw std::logic_error("no printing"); }
   TFormIRFormList& FormLayouts() override { return Layouts; }
   std::string FormImageFolder() const override { return SourcePath("data/IRFORMS/"); }
   std::unique_ptr<TfEntryForm> CreatePage(int, QWidget*) override { return nullptr; }

@@ -15,6 +15,8 @@ std::string BlankDate;
 bool PartnershipLayout = false;
 bool OldPartnerLayout = false;
 bool PrintCancelled = false;
+bool PrintRunActive = false;
+bool PrintExitPending = false;
 bool ConfirmAddItem = false;
 TBusinessNIC LargestTrade;
 
@@ -24,6 +26,7 @@ void SetProgramDefaults(const std::string& programFolder) {
   HtmlFolder = ProgramFolder + "HTML/";
   ConfirmAddItem = true;
   PrintCancelled = false;
+  PrintExitPending = false;
   DefaultFontName = "Verdana";
   LabelColour = 0x000080;      // navy
   EntryTextColour = 0x800000;  // maroon

@@ -31,9 +31,30 @@ extern std::string BlankDateShort;  // "  /  /  " with the user's separator
 extern std::string BlankDate;       // BlankDateShort and two more blanks
 extern bool PartnershipLayout;
 extern bool OldPartnerLayout;
-extern bool PrintCancelled;
+extern bool PrintCancelled;  // the progress dialog's Cancel: the form's run ends after its page
+// From a print run's first page to its end. The run lets events through
+// after every page, so the windows refuse meanwhile whatever would free the
+// page that prints: screen changes, closing, other print commands.
+extern bool PrintRunActive;
+// An exit asked for during a run: every run ends after its page, a
+// selection's later forms included, and the exit follows.
+extern bool PrintExitPending;
 extern bool ConfirmAddItem;
 extern TBusinessNIC LargestTrade;
+
+// Marks a print run for as long as it lasts, whatever ends it. Runs nest (a
+// print command, a selection's forms, an item's pages); the outermost clears
+// the mark.
+class TPrintRun {
+public:
+  TPrintRun() : Outer(PrintRunActive) { PrintRunActive = true; }
+  ~TPrintRun() { PrintRunActive = Outer; }
+  TPrintRun(const TPrintRun&) = delete;
+  TPrintRun& operator=(const TPrintRun&) = delete;
+
+private:
+  bool Outer;
+};
 
 // What the main window sets when it is created: the folders and the look.
 void SetProgramDefaults(const std::string& programFolder);

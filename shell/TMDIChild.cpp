@@ -8,6 +8,7 @@
 #include "THelpViewer.h"
 #include "TMainForm.h"
 #include "TPrompts.h"
+#include "model/Globals.h"
 #include "platform/qt/DrawnIcon.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/TPrintSession.h"
@@ -146,19 +147,25 @@ bool TMDIChild::CanPrintPage() const {
 }
 
 void TMDIChild::PrintCurrent() {
-  if (!CurrentPage) return;
-  CurrentPage->PrintPage();
+  if (!CurrentPage || PrintRunActive) return;
+  {
+    const TPrintRun run;
+    CurrentPage->PrintPage();
+  }
   // The printer drew the form page; the screen shows it again.
   if (IsFacsimileScreen(ScreenId)) CurrentPage->repaint();
 }
 
 void TMDIChild::PrintTaxReturnForms() {
+  if (PrintRunActive) return;
   SelectScreen(CoreReturnScreenId);
   if (CurrentNode != MessagesNode && CanPrintPage()) PrintCurrent();
 }
 
+// A run prints from the engine: it keeps its document until the run ends,
+// whichever window comes up meanwhile.
 void TMDIChild::AttachEngine() {
-  if (Doc) AttachCalcEngine(Doc.get(), FindSpouseDocument());
+  if (Doc && !PrintRunActive) AttachCalcEngine(Doc.get(), FindSpouseDocument());
 }
 
 void TMDIChild::Activated() {
@@ -202,6 +209,10 @@ TPrintSession& TMDIChild::PrintSession() {
   return *Main.PrintSession;
 }
 
+TDlgPrintSelection& TMDIChild::PrintSelectionDialog() {
+  return *Main.DlgPrintSelection;
+}
+
 TFormIRFormList& TMDIChild::FormLayouts() {
   return *Main.FormLayouts;
 }
@@ -236,7 +247,7 @@ void TMDIChild::Release() {
 }
 
 void TMDIChild::closeEvent(QCloseEvent* event) {
-  if (Doc && !QueryClose()) {
+  if (PrintRunActive || (Doc && !QueryClose())) {
     event->ignore();
     return;
   }

@@ -77,6 +77,7 @@ public:
   TPrompts& Prompts() override;
   THelpViewer& Help() override;
   TPrintSession& PrintSession() override;
+  TDlgPrintSelection& PrintSelectionDialog() override;
   TFormIRFormList& FormLayouts() override;
   std::string FormImageFolder() const override;
   std::unique_ptr<TfEntryForm> CreatePage(int screenId, QWidget* parent) override;

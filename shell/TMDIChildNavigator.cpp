@@ -173,7 +173,10 @@ void TMDIChild::SelectFirstScreen() {
 
 void TMDIChild::TreeView1Change(QTreeWidgetItem* node) {
   if (!node || !Doc) return;
-  if (!CurrentNode) {  // the window's first selection always shows the document's first screen
+  if (PrintRunActive && CurrentNode) {
+    MarkSelected(CurrentNode);  // the page that prints stays, and so does its node
+  } else if (!CurrentNode) {
+    // The window's first selection always shows the document's first screen.
     ShowTitle(node);
     CurrentNode = node;
     ShowScreen(DocumentScreenId);
@@ -205,7 +208,10 @@ void TMDIChild::SelectNode(QTreeWidgetItem* node) {
   TreeView1Change(node);
 }
 
+// A window's first page may come up during a print run; no other, as the
+// page shown may be the one printing.
 void TMDIChild::ShowScreen(int id) {
+  if (CurrentPage && PrintRunActive) return;
   if (CurrentPage) {
     CurrentPage->SavePage();
     CurrentPage.reset();
@@ -226,6 +232,7 @@ void TMDIChild::ShowScreen(int id) {
 }
 
 void TMDIChild::SelectScreen(int id) {
+  if (CurrentPage && PrintRunActive) return;
   std::string caption;
   for (const auto& [name, value] : ScreenMap) {
     int entry = 0;

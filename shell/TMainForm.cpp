@@ -2,6 +2,7 @@
 
 #include "EngineLink.h"
 #include "ErrorText.h"
+#include "TDlgPrintSelection.h"
 #include "THelpViewer.h"
 #include "TMDIChild.h"
 #include "model/Globals.h"
@@ -52,6 +53,7 @@ TMainForm::TMainForm(TShellFolders folders)
   Centre->addWidget(Mdi);
   setCentralWidget(Centre);
   Help = new THelpViewer(PathToQt(Folders.Program + "help/"), this);
+  DlgPrintSelection = new TDlgPrintSelection(this);
 
   InitStyle();
   CreateActions();
@@ -207,12 +209,21 @@ TMDIChild* TMainForm::ActiveDocumentWindow() const {
 // real change stores one page and points the engine at the other document.
 void TMainForm::ActiveWindowChanged(QMdiSubWindow* window) {
   auto* child = qobject_cast<TMDIChild*>(window);
-  if (child && child != LastActive) {
+  if (child && child != LastActive && !PrintRunActive) {
     if (LastActive) LastActive->Deactivated();
     LastActive = child;
     child->Activated();
   }
   UpdateCommandStates();
+}
+
+// What the run held back follows it: the window that came up meanwhile
+// takes the engine, and an exit asked for goes ahead.
+void TMainForm::PrintRunEnded() {
+  ActiveWindowChanged(Mdi->currentSubWindow());
+  if (!PrintExitPending) return;
+  PrintExitPending = false;
+  QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 void TMainForm::ShowStartPage(bool visible) {
@@ -225,7 +236,15 @@ bool TMainForm::StartPageVisible() const {
   return Centre->currentWidget() == StartPage;
 }
 
+// Leaving during a print run would free the page that prints: the run
+// stops after its page and the exit follows it.
 void TMainForm::closeEvent(QCloseEvent* event) {
+  if (PrintRunActive) {
+    PrintCancelled = true;
+    PrintExitPending = true;
+    event->ignore();
+    return;
+  }
   Mdi->closeAllSubWindows();
   if (!DocumentWindows().empty()) {
     event->ignore();

@@ -21,6 +21,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QStackedWidget;
+class TDlgPrintSelection;
 class THelpViewer;
 class THtmlView;
 class TMDIChild;
@@ -82,6 +83,8 @@ public:
   // The official forms' layouts, read once at start; never null.
   std::unique_ptr<TFormIRFormList> FormLayouts;
   THelpViewer* Help = nullptr;
+  // Made once and kept: the facsimiles preset it before every showing.
+  TDlgPrintSelection* DlgPrintSelection = nullptr;
 
   // The commands, named as tests and the toolbar find them.
   QAction* actFileNew = nullptr;
@@ -128,6 +131,7 @@ private:
   void StartPageLink(const QString& target);
   bool RefuseIfOpen(const std::string& path);
   void PrintStartPage();
+  void PrintRunEnded();
   TMDIChild* AddDocumentWindow(const std::string& caption);
   void ShowDocumentWindow(TMDIChild* child);
   void DiscardDocumentWindow(TMDIChild* child);

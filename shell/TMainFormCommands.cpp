@@ -7,6 +7,7 @@
 #include "TDlgWarning.h"
 #include "THelpViewer.h"
 #include "TMDIChild.h"
+#include "model/Globals.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Cp1252.h"
 #include "platform/qt/QtText.h"
@@ -70,17 +71,20 @@ void TMainForm::StartFilingProgram() {
 }
 
 void TMainForm::PrintSetup() {
+  if (PrintRunActive) return;
   QPageSetupDialog setup(&PrintSession->Printer(), this);
   Prompts->Exec(setup);
 }
 
 void TMainForm::Print() {
+  if (PrintRunActive) return;
   if (DocumentWindows().empty()) {
     PrintStartPage();
     return;
   }
   TMDIChild* child = ActiveDocumentWindow();
   if (child && child->CanPrintPage()) child->PrintCurrent();
+  PrintRunEnded();
 }
 
 // Without a printer the start page goes to a PDF file the user names.
@@ -94,7 +98,9 @@ void TMainForm::PrintStartPage() {
 }
 
 void TMainForm::PrintTaxReturnForms() {
+  if (PrintRunActive) return;
   if (TMDIChild* child = ActiveDocumentWindow()) child->PrintTaxReturnForms();
+  PrintRunEnded();
 }
 
 void TMainForm::ShowHelpContents() {

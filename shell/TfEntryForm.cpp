@@ -42,15 +42,17 @@ QString Hex(TColor rgb) {
 }
 
 // Inputs are flat with a single border, maroon on white; disabled ones stay
-// white with grey text, and so do the captions of disabled inputs.
+// white with grey text, and so do the captions of disabled inputs. The
+// pages' combo boxes are all TChoiceBox; a facsimile's zoom and item lists
+// are plain combo boxes and keep the ordinary look.
 QString PageStyleSheet() {
   return QString(R"(
-QLineEdit, QPlainTextEdit, QComboBox { background: %1; color: %2; border: 1px solid #8c8a78;
-                                       padding: 1px 3px; }
-QLineEdit:disabled, QPlainTextEdit:disabled, QComboBox:disabled { background: #ffffff; color: %5;
-                                                                  border-color: #c8c6b8; }
-QLineEdit:focus, QPlainTextEdit:focus, QComboBox:focus { border-color: %3; }
-QComboBox::drop-down { border-left: 1px solid #c8c6b8; width: 18px; }
+QLineEdit, QPlainTextEdit, TChoiceBox { background: %1; color: %2; border: 1px solid #8c8a78;
+                                        padding: 1px 3px; }
+QLineEdit:disabled, QPlainTextEdit:disabled, TChoiceBox:disabled { background: #ffffff; color: %5;
+                                                                   border-color: #c8c6b8; }
+QLineEdit:focus, QPlainTextEdit:focus, TChoiceBox:focus { border-color: %3; }
+TChoiceBox::drop-down { border-left: 1px solid #c8c6b8; width: 18px; }
 QGroupBox { background: %4; color: %3; border: 1px solid #c9c1a0; border-radius: 4px;
             margin-top: 9px; padding: 10px 6px 6px 6px; font-weight: bold; }
 QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }

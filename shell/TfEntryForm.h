@@ -27,6 +27,7 @@
 class QDialog;
 class QGridLayout;
 class QVBoxLayout;
+class TDlgPrintSelection;
 class THelpViewer;
 class TFormIRFormList;
 class TKelButton;
@@ -46,6 +47,9 @@ public:
   virtual TPrompts& Prompts() = 0;
   virtual THelpViewer& Help() = 0;
   virtual TPrintSession& PrintSession() = 0;
+  // Which forms a facsimile's print command prints: the one dialog the main
+  // window keeps.
+  virtual TDlgPrintSelection& PrintSelectionDialog() = 0;
   // The official forms' layouts, and the folder of their page images
   // (ending with "/").
   virtual TFormIRFormList& FormLayouts() = 0;

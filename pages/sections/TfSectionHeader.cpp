@@ -7,13 +7,14 @@
 #include "shell/PrintTarget.h"
 #include "shell/Screens.h"
 #include "shell/Style.h"
+#include "shell/TDlgPrintProgress.h"
 #include "shell/TPageFactory.h"
 #include "shell/TPrompts.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QPageSetupDialog>
 #include <QPainter>
-#include <QProgressDialog>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -108,24 +109,32 @@ bool TfSectionHeader::ChoosePrintSetup() {
                            objectName() + ".pdf");
 }
 
+// The meter counts printed pages; Cancel ends the print after its page.
 void TfSectionHeader::PrintPage() {
   if (!ChoosePrintSetup()) return;
-  QProgressDialog meter("Printing...", QString(), 0, 100, this);
-  meter.setObjectName("PrintProgress");
-  meter.setMinimumDuration(0);
-  meter.setValue(0);
+  const TPrintRun run;
+  TDlgPrintProgress meter(this);
+  meter.SetTitle(FrameViewer1->documentTitle());
+  meter.SetMeter(0);
+  meter.show();
   PagesPrinted = 1;
   PageCount = 0;
+  PrintCancelled = false;
   TPrintFrame frame;
   frame.Margins = {PrintMarginMm, PrintMarginMm, PrintMarginMm, PrintMarginMm};
   frame.PagesLaidOut = [&](int pages) { PageCount = pages; };
   frame.DrawPage = [&](QPainter&, const QRectF&, int page) {
     PagesPrinted = page;
-    meter.setValue(Percent(PagesPrinted, PageCount));
+    meter.SetMeter(Percent(PagesPrinted, PageCount));
+  };
+  frame.Stop = [] {
+    QApplication::processEvents();
+    return PrintCancelled || PrintExitPending;
   };
   TPrintSession& session = Host.PrintSession();
   const bool printed = FrameViewer1->PrintTo(session, FrameViewer1->documentTitle(), frame);
   session.EndRun();
+  PrintCancelled = false;
   if (!printed) Prompts().Notice(this, "The page could not be printed.");
 }
 

@@ -10,7 +10,6 @@
 
 #include <string>
 
-class QProgressDialog;
 class TPageFactory;
 class THtmlView;
 

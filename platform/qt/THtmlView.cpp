@@ -65,6 +65,10 @@ bool THtmlView::PrintTo(TPrintSession& session, const QString& title,
       frame.DrawPage(painter, area, i + 1);
       painter.restore();
     }
+    if (frame.Stop && i + 1 < pages && frame.Stop()) {
+      session.AbortDocument();
+      return true;
+    }
   }
   session.EndDocument();
   return true;

@@ -18,6 +18,9 @@ struct TPrintFrame {
   std::function<void(QPainter& painter, const QRectF& area, int page)> DrawPage;
   // Told the number of pages once they are laid out, before the first prints.
   std::function<void(int pages)> PagesLaidOut;
+  // Asked after each page but the last: true ends the print there, its
+  // document aborted.
+  std::function<bool()> Stop;
 };
 
 class THtmlView : public QTextBrowser {

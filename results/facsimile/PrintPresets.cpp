@@ -5,14 +5,6 @@
 #include "engine/TPARTINTEREST.h"
 #include "model/TTaxDocument.h"
 
-#include <algorithm>
-
-int PrintIndex(std::string_view code) {
-  const auto found = std::find_if(PrintOrder.begin(), PrintOrder.end(),
-                                  [code](const TPrintForm& form) { return form.Code == code; });
-  return found == PrintOrder.end() ? -1 : int(found - PrintOrder.begin());
-}
-
 TPrintFlags PrintPresets(const TTaxDocument& doc, TFiscora& engine) {
   TPrintFlags flags{};
   auto set = [&flags](std::string_view code, bool value) {

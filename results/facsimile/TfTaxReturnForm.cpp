@@ -3,8 +3,6 @@
 #include "Copies.h"
 #include "PageFiller.h"
 #include "PrintPresets.h"
-#include "TDlgPrintProgress.h"
-#include "TDlgPrintSelection.h"
 #include "engine/TFiscora.h"
 #include "model/Globals.h"
 #include "platform/qt/QtText.h"
@@ -12,6 +10,8 @@
 #include "results/TKELTaxFormWindow2001.h"
 #include "results/layouts/FormLayouts.h"
 #include "shell/PrintTarget.h"
+#include "shell/TDlgPrintProgress.h"
+#include "shell/TDlgPrintSelection.h"
 #include "shell/TKelButton.h"
 #include "shell/TKelPanel.h"
 #include "shell/TPrompts.h"
@@ -30,17 +30,6 @@
 
 namespace {
 
-bool RunActive = false;
-
-// Marks the run under way for as long as it lasts, whatever ends it.
-class TRunMark {
-public:
-  TRunMark() { RunActive = true; }
-  ~TRunMark() { RunActive = false; }
-  TRunMark(const TRunMark&) = delete;
-  TRunMark& operator=(const TRunMark&) = delete;
-};
-
 const char* const ZoomItems[] = {"50%", "75%", "100%", "125%", "150%", "200%", "300%"};
 
 QLabel* PanelLabel(QWidget* panel, const char* text) {
@@ -50,10 +39,6 @@ QLabel* PanelLabel(QWidget* panel, const char* text) {
 }
 
 }  // namespace
-
-bool PrintRunActive() {
-  return RunActive;
-}
 
 TfTaxReturnForm::TfTaxReturnForm(TTaxDocument& doc, TPageHost& host, QWidget* parent)
     : TfEntryForm(doc, host, parent) {
@@ -252,8 +237,7 @@ void TfTaxReturnForm::ShowFormPage(int n, TKELTaxFormWindow2001& window) {
       &TfTaxReturnForm::FillPage4, &TfTaxReturnForm::FillPage5, &TfTaxReturnForm::FillPage6,
       &TfTaxReturnForm::FillPage7, &TfTaxReturnForm::FillPage8};
   LookupFormLayout();
-  if (!FormLayout) return;
-  LayoutPage = FindPage(FormLayout->Pages, n);
+  LayoutPage = FormLayout ? FindPage(FormLayout->Pages, n) : nullptr;
   if (!LayoutPage) return;
   if (const int number = LayoutPage->PageNumber; number >= 1 && number <= 8)
     (this->*Fillers[number - 1])();
@@ -266,14 +250,8 @@ std::string TfTaxReturnForm::DocumentFileName() const {
   return std::filesystem::path(Host.Caption()).filename().string();
 }
 
-TDlgPrintSelection& PrintSelectionDialog(QWidget& page) {
-  static QPointer<TDlgPrintSelection> dialog;
-  if (!dialog) dialog = new TDlgPrintSelection(page.window());
-  return *dialog;
-}
-
 int TfTaxReturnForm::ShowPrintSelection() {
-  TDlgPrintSelection& dialog = PrintSelectionDialog(*this);
+  TDlgPrintSelection& dialog = Host.PrintSelectionDialog();
   dialog.PrintCurrentForm = true;
   dialog.Flags = PrintPresets(Doc, *CalcEngine);
   return Prompts().Exec(dialog);
@@ -306,9 +284,10 @@ bool TfTaxReturnForm::ChooseTarget(TPrintSession& session, bool withRange, int& 
 // One file or print dialog for the whole command; the session's run ends
 // with it.
 void TfTaxReturnForm::PrintPage() {
-  if (PrintRunActive() || ShowPrintSelection() != QDialog::Accepted) return;
+  if (ShowPrintSelection() != QDialog::Accepted) return;
+  const TPrintRun run;
   TPrintSession& session = Host.PrintSession();
-  const bool current = PrintSelectionDialog(*this).PrintCurrentForm;
+  const bool current = Host.PrintSelectionDialog().PrintCurrentForm;
   int from = 1;
   int to = PageCount;
   if (!ChooseTarget(session, current, from, to)) return;
@@ -321,7 +300,7 @@ void TfTaxReturnForm::PrintPage() {
 
 // Each ticked form prints from a hidden facsimile of its own, made afresh.
 void TfTaxReturnForm::PrintSelection() {
-  const TPrintFlags flags = PrintSelectionDialog(*this).Flags;
+  const TPrintFlags flags = Host.PrintSelectionDialog().Flags;
   for (std::size_t i = 0; i < PrintOrder.size(); ++i) {
     if (!flags[i]) continue;
     std::unique_ptr<TfEntryForm> page = Host.CreatePage(PrintOrder[i].ScreenId, this);
@@ -339,8 +318,8 @@ void TfTaxReturnForm::PrintPages(int from, int to) {
 }
 
 void TfTaxReturnForm::PrintSheets(const std::vector<TPrintSheet>& sheets) {
-  if (PrintRunActive()) return;
-  const TRunMark mark;
+  if (PrintExitPending) return;
+  const TPrintRun run;
   QApplication::processEvents();
   const std::string name = FormCode + " - " + DocumentFileName();
   auto* dialog = new TDlgPrintProgress(this);
@@ -357,13 +336,16 @@ void TfTaxReturnForm::PrintSheets(const std::vector<TPrintSheet>& sheets) {
   for (const TPrintSheet& sheet : sheets) {
     if (sheet.Prepare) sheet.Prepare();
     ShowFormPage(sheet.Page, *PrintTaxFormWindow);
+    // A page without a layout prints nothing, not the page before it again.
+    const bool laidOut = LayoutPage != nullptr;
     dialog->SetMeter(sheet.Meter);
     dialog->update();
     QApplication::processEvents();
-    PrintTaxFormWindow->PrintFormPage(
-        session, ToQt(PrintTitle(FormCode, DocumentFileName(), sheet.Page, sheet.Copy)));
+    if (laidOut)
+      PrintTaxFormWindow->PrintFormPage(
+          session, ToQt(PrintTitle(FormCode, DocumentFileName(), sheet.Page, sheet.Copy)));
     QApplication::processEvents();
-    if (PrintCancelled) {
+    if (PrintCancelled || PrintExitPending) {
       session.AbortDocument();
       break;
     }

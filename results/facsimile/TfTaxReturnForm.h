@@ -16,7 +16,6 @@ class QComboBox;
 class QKeyEvent;
 class QSpinBox;
 class TDlgPrintProgress;
-class TDlgPrintSelection;
 class TFormIRForm;
 class TFormPage;
 class TKELTaxFormWindow2001;
@@ -99,7 +98,7 @@ protected:
   void ChooseItem(int index);
 
   // Prints the sheets in order as one run behind the progress dialog; a
-  // cancel seen after a sheet ends the run. The shown page comes back; a form
+  // cancel or an exit seen after a sheet ends the run. The shown page comes back; a form
   // that prepares copies or items puts its own back afterwards.
   void PrintSheets(const std::vector<TPrintSheet>& sheets);
 
@@ -116,9 +115,3 @@ private:
   void PrintSelection();
   bool PageKeys = false;
 };
-
-// While a print run is under way (set from its first page to its end).
-bool PrintRunActive();
-
-// The selection dialog, made once for the window that holds the page.
-TDlgPrintSelection& PrintSelectionDialog(QWidget& page);

@@ -1,7 +1,9 @@
 // The facsimile base: paging, zoom and keys, and print runs to the
 // recording target, with a test form of eight pages.
+#include "../platform/qt/PdfFile.h"
 #include "FacsimileLayoutCheck.h"
 #include "PageHostDouble.h"
+#include "TestForms.h"
 
 #include "engine/TFiscora.h"
 #include "platform/core/TIniFile.h"
@@ -9,81 +11,27 @@
 #include "results/facsimile/Copies.h"
 #include "results/facsimile/PageFiller.h"
 #include "results/facsimile/PrintPresets.h"
-#include "results/facsimile/TDlgPrintProgress.h"
-#include "results/facsimile/TDlgPrintSelection.h"
 #include "results/facsimile/TfTaxReturnForm.h"
 #include "shell/EngineLink.h"
+#include "shell/TDlgPrintProgress.h"
+#include "shell/TDlgPrintSelection.h"
 #include "shell/TKelButton.h"
 #include "shell/TKelPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QRadioButton>
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
+#include <initializer_list>
 
 namespace {
-
-// Every page writes its number and the item shown into box 0.
-class TfTestForm : public TfTaxReturnForm {
-public:
-  TfTestForm(TTaxDocument& doc, TPageHost& host, std::vector<std::string> items = {},
-             bool pageKeys = false)
-      : TfTaxReturnForm(doc, host, nullptr), Items(std::move(items)) {
-    if (pageKeys) UsePageKeys();
-    Start(8, "SA999");
-  }
-
-  using TfTaxReturnForm::PrintSheets;
-
-  std::vector<std::string> Items;
-  int ListCurrent = -1;  // the model list's current item
-  std::function<void(int page)> OnFill;
-
-protected:
-  void Fill(int page) {
-    TPageFiller fill(*LayoutPage);
-    fill.Text(0, "Page " + std::to_string(page) + (Items.empty() ? "" : " " + Items[CurrentItem]));
-    if (OnFill) OnFill(page);
-  }
-  void FillPage1() override { Fill(1); }
-  void FillPage2() override { Fill(2); }
-  void FillPage3() override { Fill(3); }
-  void FillPage4() override { Fill(4); }
-  void FillPage5() override { Fill(5); }
-  void FillPage6() override { Fill(6); }
-  void FillPage7() override { Fill(7); }
-  void FillPage8() override { Fill(8); }
-  int ItemCount() const override { return int(Items.size()); }
-  std::string ItemName(int index) const override { return Items.at(std::size_t(index)); }
-  void SelectItem(int index, bool inModelList) override {
-    if (inModelList) ListCurrent = index;
-  }
-};
-
-// A form of two pages under any code, for printing a selection.
-class TfTwoPageForm : public TfTaxReturnForm {
-public:
-  TfTwoPageForm(TTaxDocument& doc, TPageHost& host, QWidget* parent, const char* code)
-      : TfTaxReturnForm(doc, host, parent) {
-    Start(2, code);
-  }
-  std::function<void(int page)> OnFill;
-
-protected:
-  void FillPage1() override { Fill(1); }
-  void FillPage2() override { Fill(2); }
-
-private:
-  void Fill(int page) {
-    TPageFiller fill(*LayoutPage);
-    if (OnFill) OnFill(page);
-  }
-};
 
 class Facsimile : public PageTest {
 protected:
@@ -107,6 +55,51 @@ protected:
     for (const auto& document : Host.PrintSession().Recorded()) titles.push_back(document.Title);
     return titles;
   }
+
+  // A layout of the pages given (true for a landscape one) under the code.
+  void AddLayout(const char* code, const std::vector<bool>& landscape) {
+    TFormIRForm& layout = Host.Layouts.Add();
+    layout.FormCode = code;
+    for (std::size_t n = 1; n <= landscape.size(); ++n) {
+      TFormPage& page = layout.Pages.Add();
+      page.PageNumber = int(n);
+      page.Landscape = landscape[n - 1];
+      page.ImageFile = "SA999-1.svg";
+      page.Records.Add();
+    }
+  }
+
+  // Two-page facsimiles of the forms, each made through the factory by its
+  // screen as a selection makes it; Made lists them in the order made.
+  void MakeTwoPageForms(std::initializer_list<const char*> codes,
+                        std::function<void(TfTwoPageForm&)> setUp = {}) {
+    for (const char* code : codes) {
+      const int screen = PrintOrder[std::size_t(PrintIndex(code))].ScreenId;
+      Host.Factory.SetMaker(screen, [this, code, setUp](TTaxDocument& doc, TPageHost& host,
+                                                        QWidget* parent) {
+        auto form = std::make_unique<TfTwoPageForm>(doc, host, parent, code);
+        Made.push_back(code);
+        if (setUp) setUp(*form);
+        return form;
+      });
+    }
+  }
+
+  // The selection dialog ticks the forms named by their check boxes and
+  // prints; other dialogs are confirmed.
+  void SelectForms(std::vector<const char*> boxes) {
+    Host.Scripted.OnExec = [this, boxes](QDialog& shown) {
+      TDlgPrintSelection& dialog = Host.PrintSelectionDialog();
+      if (&shown != &dialog) return int(QDialog::Accepted);
+      dialog.rbPrintSelection->click();
+      for (QCheckBox* box : dialog.CheckBoxes) box->setChecked(false);
+      for (const char* name : boxes) dialog.findChild<QCheckBox*>(name)->setChecked(true);
+      dialog.btnPrintClick();
+      return dialog.result();
+    };
+  }
+
+  std::vector<std::string> Made;
 };
 
 }  // namespace
@@ -138,7 +131,7 @@ TEST_F(Facsimile, PrintingPagesTitlesEachAndMovesTheMeterBeforeIt) {
   EXPECT_EQ(Host.PrintSession().Recorded()[2].Texts, QStringList{"Page 3"});
   EXPECT_EQ(form.CurrentPage, 5);
   EXPECT_EQ(form.PrintProgressDialog, nullptr);
-  EXPECT_FALSE(PrintRunActive());
+  EXPECT_FALSE(PrintRunActive);
 }
 
 TEST_F(Facsimile, AOnePageRangeAndACancelledRun) {
@@ -295,7 +288,7 @@ TEST_F(Facsimile, PresetsFollowTheReturn) {
 
 TEST_F(Facsimile, TheSelectionOpensOnTheCurrentFormAndTheRadiosGreyTheBoxes) {
   TfTestForm form(Doc, Host);
-  TDlgPrintSelection& dialog = PrintSelectionDialog(form);
+  TDlgPrintSelection& dialog = Host.PrintSelectionDialog();
   Host.Scripted.OnExec = [&](QDialog& shown) {
     shown.show();
     EXPECT_TRUE(dialog.rbPrintCurrentForm->isChecked());
@@ -320,42 +313,52 @@ TEST_F(Facsimile, TheSelectionOpensOnTheCurrentFormAndTheRadiosGreyTheBoxes) {
 // Three ticked forms print in the fixed order, each from a hidden facsimile;
 // a form cancelled during its run does not stop the next.
 TEST_F(Facsimile, ASelectionPrintsInTheFixedOrder) {
-  std::vector<std::string> made;
-  for (const char* code : {"SA108", "SA101", "SA800"}) {
-    TFormIRForm& layout = Host.Layouts.Add();
-    layout.FormCode = code;
-    for (int n = 1; n <= 2; ++n) {
-      TFormPage& page = layout.Pages.Add();
-      page.PageNumber = n;
-      page.ImageFile = "SA999-1.svg";
-      page.Records.Add();
-    }
-    const int screen = PrintOrder[std::size_t(PrintIndex(code))].ScreenId;
-    Host.Factory.SetMaker(screen, [code, &made](TTaxDocument& doc, TPageHost& host, QWidget* parent) {
-      auto form = std::make_unique<TfTwoPageForm>(doc, host, parent, code);
-      made.push_back(code);
-      if (std::string_view(code) == "SA101")
-        form->OnFill = [page = form.get()](int n) {
-          if (n == 1 && page->PrintProgressDialog) page->PrintProgressDialog->vrCancel->click();
-        };
-      return form;
-    });
-  }
+  for (const char* code : {"SA108", "SA101", "SA800"}) AddLayout(code, {false, false});
+  MakeTwoPageForms({"SA108", "SA101", "SA800"}, [](TfTwoPageForm& form) {
+    if (form.FormCode == "SA101")
+      form.OnFill = [page = &form](int n) {
+        if (n == 1 && page->PrintProgressDialog) page->PrintProgressDialog->vrCancel->click();
+      };
+  });
+  SelectForms({"vcbPartnershipReturn", "vcbCapitalGains", "vcbEmployment"});
   TfTestForm form(Doc, Host);
-  TDlgPrintSelection& dialog = PrintSelectionDialog(form);
-  Host.Scripted.OnExec = [&](QDialog& shown) {
-    if (&shown != &dialog) return int(QDialog::Accepted);
-    dialog.rbPrintSelection->click();
-    for (QCheckBox* box : dialog.CheckBoxes) box->setChecked(false);
-    for (const char* name : {"vcbPartnershipReturn", "vcbCapitalGains", "vcbEmployment"})
-      dialog.findChild<QCheckBox*>(name)->setChecked(true);
-    dialog.btnPrintClick();
-    return dialog.result();
-  };
   form.PrintPage();
-  EXPECT_EQ(made, (std::vector<std::string>{"SA101", "SA108", "SA800"}));
+  EXPECT_EQ(Made, (std::vector<std::string>{"SA101", "SA108", "SA800"}));
   EXPECT_EQ(Titles(), (std::vector<QString>{
                           "SA101 - Smith.tax - Page 1", "SA108 - Smith.tax - Page 1",
                           "SA108 - Smith.tax - Page 2", "SA800 - Smith.tax - Page 1",
                           "SA800 - Smith.tax - Page 2"}));
+}
+
+// Without a printer the whole selection goes to the one file asked for,
+// named after the document and the form on the screen.
+TEST_F(Facsimile, ASelectionPrintedToAPdfFileHoldsEveryPageInItsOwnOrientation) {
+  if (TPrintSession::PrinterAvailable()) GTEST_SKIP() << "a printer prints each page apart";
+  QTemporaryDir folder;
+  const QString path = folder.filePath("selection.pdf");
+  Host.Printed = std::make_unique<TPrintSession>(TPrintSession::TTarget::Printer);
+  Host.Scripted.FileNames = {path};
+  AddLayout("SA101", {false, true});
+  AddLayout("SA800", {true, false});
+  MakeTwoPageForms({"SA101", "SA800"});
+  SelectForms({"vcbEmployment", "vcbPartnershipReturn"});
+  TfTestForm form(Doc, Host);
+  form.PrintPage();
+
+  ASSERT_EQ(Host.Scripted.FileQuestions.size(), 1u);
+  EXPECT_EQ(Host.Scripted.FileQuestions[0].Folder, "/home/ann");
+  EXPECT_EQ(Host.Scripted.FileQuestions[0].FileName, "Smith.tax-SA999.pdf");
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"selection.pdf"});
+  EXPECT_EQ(MediaBoxes(path), (QStringList{"portrait", "landscape", "landscape", "portrait"}));
+}
+
+// A page the layout lacks prints nothing, rather than the page before it.
+TEST_F(Facsimile, APageWithoutALayoutPrintsNothing) {
+  AddLayout("SA101", {false});
+  TfTwoPageForm form(Doc, Host, nullptr, "SA101");
+  form.PrintPages(1, 2);
+  EXPECT_EQ(Titles(), std::vector<QString>{"SA101 - Smith.tax - Page 1"});
+  TfTwoPageForm unknown(Doc, Host, nullptr, "SA102");
+  unknown.PrintPages(1, 2);
+  EXPECT_EQ(Titles().size(), 1u);
 }

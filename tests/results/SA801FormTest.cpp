@@ -2,7 +2,7 @@
 // all seven partnership forms, and a selection printing them together.
 #include "PartnershipForms.h"
 
-#include "results/facsimile/TDlgPrintSelection.h"
+#include "shell/TDlgPrintSelection.h"
 #include "results/facsimile/TfTaxReturnForm.h"
 
 #include <QCheckBox>

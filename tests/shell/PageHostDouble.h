@@ -8,6 +8,7 @@
 #include "model/TTaxDocument.h"
 #include "platform/qt/TPrintSession.h"
 #include "results/layouts/FormLayouts.h"
+#include "shell/TDlgPrintSelection.h"
 #include "shell/THelpViewer.h"
 #include "shell/TPageFactory.h"
 #include "shell/TfEntryForm.h"
@@ -26,7 +27,7 @@ public:
   void PopupControlsMenu(const QPoint&) override {}
   void PostLinkPosition(int position) override { Posted.push_back(position); }
   TPrompts& Prompts() override { return Scripted; }
-  // Both are made when first asked for: the double is made before the
+  // These are made when first asked for: the double is made before the
   // application.
   THelpViewer& Help() override {
     if (!HelpPages) HelpPages = std::make_unique<THelpViewer>(QString::fromStdString(SourcePath("data/help/")));
@@ -35,6 +36,10 @@ public:
   TPrintSession& PrintSession() override {
     if (!Printed) Printed = std::make_unique<TPrintSession>(TPrintSession::TTarget::Recording);
     return *Printed;
+  }
+  TDlgPrintSelection& PrintSelectionDialog() override {
+    if (!Selection) Selection = std::make_unique<TDlgPrintSelection>(nullptr);
+    return *Selection;
   }
   TFormIRFormList& FormLayouts() override { return Layouts; }
   std::string FormImageFolder() const override { return SourcePath("data/IRFORMS/"); }
@@ -48,6 +53,7 @@ public:
   TScriptedPrompts Scripted;
   std::unique_ptr<THelpViewer> HelpPages;
   std::unique_ptr<TPrintSession> Printed;
+  std::unique_ptr<TDlgPrintSelection> Selection;
   TFormIRFormList Layouts;
   TPageFactory Factory;
   std::string WindowCaption = "NewTaxDocument1";

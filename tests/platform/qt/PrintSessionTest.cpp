@@ -1,10 +1,9 @@
 // Print sessions: each document keeps its own orientation, an aborted
 // document is dropped, and a PDF run holds every document's pages.
+#include "PdfFile.h"
 #include "QtApplication.h"
 #include "platform/qt/TPrintSession.h"
 
-#include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -19,19 +18,6 @@ void PrintDocument(TPrintSession& session, const QString& title,
     session.Painter().drawText(QPointF(100, 100), title);
   }
   session.EndDocument();
-}
-
-// The media boxes of a PDF file's pages, as "width x height" in points.
-QStringList MediaBoxes(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QString text = QString::fromLatin1(file.readAll());
-  static const QRegularExpression box(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])");
-  QStringList sizes;
-  for (const auto& match : box.globalMatch(text))
-    sizes << (match.captured(1).toDouble() > match.captured(2).toDouble() ? "landscape"
-                                                                           : "portrait");
-  return sizes;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // flags are both the presets and the user's choices.
 #pragma once
 
-#include "PrintPresets.h"
+#include "PrintForms.h"
 #include "shell/TKelDialog.h"
 
 #include <vector>

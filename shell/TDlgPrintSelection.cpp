@@ -1,7 +1,7 @@
 #include "TDlgPrintSelection.h"
 
-#include "shell/TKelButton.h"
-#include "shell/TfrmImageStore.h"
+#include "TKelButton.h"
+#include "TfrmImageStore.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

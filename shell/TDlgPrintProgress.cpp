@@ -1,9 +1,9 @@
 #include "TDlgPrintProgress.h"
 
+#include "TKelButton.h"
+#include "TKelPanel.h"
+#include "TfrmImageStore.h"
 #include "model/Globals.h"
-#include "shell/TKelButton.h"
-#include "shell/TKelPanel.h"
-#include "shell/TfrmImageStore.h"
 
 #include <QProgressBar>
 #include <QVBoxLayout>
