@@ -25,6 +25,9 @@
 #include "pages/sections/TfSectionHeader.h"
 #include "pages/selfemployment/SelfEmploymentPages.h"
 #include "results/review/ReviewMessages.h"
+#include "results/review/ReviewMessagesPages.h"
+#include "results/summary/TfTaxReviewWFTCDPTC.h"
+#include "results/summary/TfTaxSumm.h"
 #include "shell/TPageFactory.h"
 
 namespace {
@@ -100,6 +103,7 @@ void RegisterPageMakers(TPageFactory& factory) {
       {13700, Make<TfPROther>},
       {13900, Make<TfPRStatement>},
       {14000, Make<TfPRStateOther>},
+      {14900, Make<TfPRMessages>},
       {5600, Make<TfFISavings>},
       {5700, Make<TfFIProperty>},
       {5800, Make<TfForeignTrusts>},
@@ -125,6 +129,9 @@ void RegisterPageMakers(TPageFactory& factory) {
       {8500, Make<TfCGTLosses>},
       {8700, Make<TfTaxAlreadyPaid>},
       {8800, Make<TfTaxRefund>},
+      {9000, Make<TfTaxReviewSection>},
+      {9100, Make<TfTaxSumm>},
+      {9200, Make<TfTaxReviewWFTCDPTC>},
   };
   for (const TPageMaker& page : makers) factory.SetMaker(page.ScreenId, page.Maker);
   RegisterSectionHeaders(factory);

@@ -17,6 +17,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 #include <stdexcept>
 
@@ -47,10 +48,12 @@ public:
   std::string FormImageFolder() const override { return {}; }
   std::unique_ptr<TfEntryForm> CreatePage(int, QWidget*) override { return nullptr; }
   const std::string& Caption() const override { return Name; }
+  std::string CacheFolder() const override { return Cache.path().toStdString() + "/"; }
 
   TTaxDocument& Doc;
   TSilentPrompts Silent;
   std::string Name = "NewTaxDocument1";
+  QTemporaryDir Cache;
 };
 
 void BuildAndLoadPages(benchmark::State& state) {
