@@ -47,6 +47,9 @@
 #include "results/forms/TfSA803.h"
 #include "results/forms/TfSA804.h"
 #include "results/review/ReviewMessages.h"
+#include "results/review/ReviewMessagesPages.h"
+#include "results/summary/TfTaxReviewWFTCDPTC.h"
+#include "results/summary/TfTaxSumm.h"
 #include "shell/TPageFactory.h"
 
 namespace {
@@ -136,6 +139,7 @@ void RegisterPageMakers(TPageFactory& factory) {
       {14600, Make<TfSA802>},
       {14700, Make<TfSA803>},
       {14800, Make<TfSA804>},
+      {14900, Make<TfPRMessages>},
       {5600, Make<TfFISavings>},
       {5700, Make<TfFIProperty>},
       {5800, Make<TfForeignTrusts>},
@@ -169,6 +173,9 @@ void RegisterPageMakers(TPageFactory& factory) {
       {11000, Make<TfSA107>},
       {11100, Make<TfSA108>},
       {11200, Make<TfSA109>},
+      {9000, Make<TfTaxReviewSection>},
+      {9100, Make<TfTaxSumm>},
+      {9200, Make<TfTaxReviewWFTCDPTC>},
   };
   for (const TPageMaker& page : makers) factory.SetMaker(page.ScreenId, page.Maker);
   RegisterSectionHeaders(factory);

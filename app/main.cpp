@@ -44,7 +44,8 @@ int Fail(const QString& text) {
 int RunFirstStart(TSingleInstance& instance, const std::string& path) {
   TProgramFormats formats(UserFormatSettings());
   TKelHints hints;
-  TMainForm main({PathFromQt(QApplication::applicationDirPath()) + "/", UserConfigFolder()});
+  TMainForm main(
+      {PathFromQt(QApplication::applicationDirPath()) + "/", UserConfigFolder(), UserCacheFolder()});
   RegisterPageMakers(main.PageFactory);
   std::unique_ptr<TEngineRun> engine;
   try {

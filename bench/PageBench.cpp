@@ -29,6 +29,7 @@
 #include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 #include <stdexcept>
 
@@ -60,11 +61,13 @@ public:
   std::string FormImageFolder() const override { return SourcePath("data/IRFORMS/"); }
   std::unique_ptr<TfEntryForm> CreatePage(int, QWidget*) override { return nullptr; }
   const std::string& Caption() const override { return Name; }
+  std::string CacheFolder() const override { return Cache.path().toStdString() + "/"; }
 
   TTaxDocument& Doc;
   TSilentPrompts Silent;
   TFormIRFormList Layouts;
   std::string Name = "NewTaxDocument1";
+  QTemporaryDir Cache;
 };
 
 void BuildAndLoadPages(benchmark::State& state) {

@@ -181,5 +181,5 @@ bool IsPrintableScreen(int id) {
   const TScreen* screen = FindScreen(id);
   if (!screen) return false;
   return screen->Kind == Facsimile || screen->Kind == Section || screen->Kind == Report ||
-         id == MessagesScreenId;
+         screen->Kind == Messages;
 }

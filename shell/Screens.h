@@ -29,5 +29,5 @@ constexpr int CoreReturnScreenId = 10100;
 bool IsGatedScreen(int id);
 bool IsFacsimileScreen(int id);
 // Form facsimiles, section headers, the summary, the tax-credit report and
-// the personal messages page print; data-entry pages do not.
+// both messages pages print; data-entry pages do not.
 bool IsPrintableScreen(int id);

@@ -221,6 +221,10 @@ std::string TMDIChild::FormImageFolder() const {
   return Main.Folders.Program + "IRFORMS/";
 }
 
+std::string TMDIChild::CacheFolder() const {
+  return Main.Folders.Cache;
+}
+
 std::unique_ptr<TfEntryForm> TMDIChild::CreatePage(int screenId, QWidget* parent) {
   return Main.PageFactory.Create(screenId, *Doc, *this, parent);
 }

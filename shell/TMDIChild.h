@@ -80,6 +80,7 @@ public:
   TDlgPrintSelection& PrintSelectionDialog() override;
   TFormIRFormList& FormLayouts() override;
   std::string FormImageFolder() const override;
+  std::string CacheFolder() const override;
   std::unique_ptr<TfEntryForm> CreatePage(int screenId, QWidget* parent) override;
 
   std::unique_ptr<TTaxDocument> Doc;  // gone once a close has gone ahead

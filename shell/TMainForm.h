@@ -31,6 +31,7 @@ class TFormIRFormList;
 struct TShellFolders {
   std::string Program;     // the shipped files, only read; ends with "/"
   std::string UserConfig;  // the user's own FR2001.INI; ends with "/"
+  std::string Cache;       // the filled HTML pages; ends with "/"
 };
 
 class TMainForm : public QMainWindow {

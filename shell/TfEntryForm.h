@@ -59,6 +59,8 @@ public:
   virtual std::unique_ptr<TfEntryForm> CreatePage(int screenId, QWidget* parent) = 0;
   // The window's caption: the document's path, or its "NewTaxDocument" name.
   virtual const std::string& Caption() const = 0;
+  // Where pages write the HTML they fill for showing (ending with "/").
+  virtual std::string CacheFolder() const = 0;
 
 protected:
   ~TPageHost() = default;

@@ -22,6 +22,10 @@ std::string UserConfigFolder() {
   return Folder(QStandardPaths::GenericConfigLocation, true);
 }
 
+std::string UserCacheFolder() {
+  return Folder(QStandardPaths::GenericCacheLocation, true);
+}
+
 // Qt makes this folder when missing and keeps it readable by the user alone.
 std::string UserRuntimeFolder() {
   return Folder(QStandardPaths::RuntimeLocation, false);

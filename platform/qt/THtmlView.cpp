@@ -23,7 +23,12 @@ bool THtmlView::LoadFile(const QString& path) {
     return false;
   }
   setSearchPaths({file.absolutePath()});
-  setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+  const QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
+  // A working file is written anew between two showings under one name.
+  if (source() == url)
+    reload();
+  else
+    setSource(url);
   return true;
 }
 

@@ -29,7 +29,8 @@ public:
   explicit THtmlView(QWidget* parent = nullptr);
 
   // Images and relative links resolve beside the file. False, with the
-  // view emptied, when the file does not exist.
+  // view emptied, when the file does not exist. The file shown already is
+  // read again.
   bool LoadFile(const QString& path);
 
   // Every page of the document as one print document.

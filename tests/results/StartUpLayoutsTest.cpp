@@ -17,7 +17,7 @@ protected:
   TMainForm& MainFormWithLayouts(const std::string* layoutText) {
     QDir(Temp.path()).mkpath("program");
     if (layoutText) WriteFileAtomically(TempPath("program/irforms.frm"), *layoutText);
-    Main = std::make_unique<TMainForm>(TShellFolders{TempPath("program/"), TempPath("config/")});
+    Main = std::make_unique<TMainForm>(TShellFolders{TempPath("program/"), TempPath("config/"), TempPath("cache/")});
     auto prompts = std::make_unique<TScriptedPrompts>();
     Prompts = prompts.get();
     Main->Prompts = std::move(prompts);

@@ -1,6 +1,7 @@
 // A document window as a page sees it, for page tests without a main window:
 // it keeps the modified flag, the link positions posted, the prompts, a
-// help viewer over the shipped pages and a recording print session.
+// help viewer over the shipped pages, a recording print session and a
+// temporary cache folder.
 #pragma once
 
 #include "ShellTest.h"
@@ -13,6 +14,8 @@
 #include "shell/TPageFactory.h"
 #include "shell/TfEntryForm.h"
 #include "SourcePaths.h"
+
+#include <QTemporaryDir>
 
 #include <memory>
 #include <string>
@@ -47,6 +50,7 @@ public:
     return Factory.Create(screenId, Doc, *this, parent);
   }
   const std::string& Caption() const override { return WindowCaption; }
+  std::string CacheFolder() const override { return Cache.path().toStdString() + "/"; }
 
   TTaxDocument& Doc;
   std::vector<int> Posted;
@@ -57,6 +61,7 @@ public:
   TFormIRFormList Layouts;
   TPageFactory Factory;
   std::string WindowCaption = "NewTaxDocument1";
+  QTemporaryDir Cache;
 };
 
 // A document, a host and the program's look, as start-up leaves them.

@@ -52,7 +52,7 @@ TEST(Screens, TheGateAndPrintingFollowTheKindsOfScreen) {
       {9100, true, false, true},    {9200, true, false, true},  {10001, false, false, true},
       {10100, true, true, true},    {11200, true, true, true},  {11300, false, true, true},
       {11500, false, true, true},   {14200, false, true, true}, {14800, false, true, true},
-      {14900, false, false, false}, {99, false, false, false},
+      {14900, false, false, true},  {99, false, false, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsGatedScreen(c.Id), c.Gated) << c.Id;

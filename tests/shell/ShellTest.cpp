@@ -56,7 +56,8 @@ ShellTest::~ShellTest() {
 
 TMainForm& ShellTest::NewMainForm() {
   CloseMainForm();
-  Main = std::make_unique<TMainForm>(TShellFolders{SourcePath("data/"), TempPath("config/")});
+  Main = std::make_unique<TMainForm>(
+      TShellFolders{SourcePath("data/"), TempPath("config/"), TempPath("cache/")});
   auto prompts = std::make_unique<TScriptedPrompts>();
   Prompts = prompts.get();
   Main->Prompts = std::move(prompts);
