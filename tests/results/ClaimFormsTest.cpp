@@ -1,6 +1,6 @@
 // The claims beside the return: R40, 11CTC and SA303, their layouts and
 // the boxes that depend on the document's answers.
-#include "FormFixture.h"
+#include "FacsimileFormTest.h"
 
 #include "model/TTaxDocument.h"
 #include "results/forms/Tf11CTC.h"
@@ -23,7 +23,7 @@ std::unique_ptr<TfTaxReturnForm> MakeClaim(TClaim claim, TTaxDocument& doc, TPag
   return nullptr;
 }
 
-class ClaimForms : public FormFixture {};
+class ClaimForms : public FacsimileForm {};
 
 void MarriedMan(TTaxDocument& doc, const char* spouseBorn) {
   doc.PersonalDetails.Male = 1;

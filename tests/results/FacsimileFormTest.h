@@ -1,12 +1,13 @@
-// What the tests of one official form share: a real engine over the test's
-// document, the shipped layouts, the box texts of a page as the screen
-// shows it, and a print run written out as text for a golden file.
+// What the tests of the official forms share: a real engine over the test's
+// document, the shipped layouts, the box texts of a page as the screen shows
+// it, and a print run written out as text for a golden file.
 #pragma once
 
 #include "FacsimileLayoutCheck.h"
 #include "PageHostDouble.h"
 
 #include "engine/TFiscora.h"
+#include "platform/core/Cp1252.h"
 #include "platform/core/TIniFile.h"
 #include "results/TKELTaxFormWindow2001.h"
 #include "shell/EngineLink.h"
@@ -14,9 +15,34 @@
 #include <QRegularExpression>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
+
+// The page's box texts in index order, as its filler leaves them.
+inline std::vector<std::string> BoxTexts(TfTaxReturnForm& form, int page) {
+  form.ShowFormPage(page, *form.PrintTaxFormWindow);
+  std::vector<std::string> texts;
+  for (const auto& record : form.LayoutPage->Records) texts.push_back(record->Text);
+  return texts;
+}
+
+// Every box of every page as "page.box: text", for a golden file: UTF-8, a
+// tick shown as "[tick]" and CR LF as "\n".
+inline std::string BoxListing(TfTaxReturnForm& form) {
+  std::string listing;
+  for (int page = 1; page <= form.PageCount; ++page) {
+    const std::vector<std::string> texts = BoxTexts(form, page);
+    for (std::size_t box = 0; box < texts.size(); ++box) {
+      std::string text = texts[box] == TickText ? "[tick]" : Cp1252ToUtf8(texts[box]);
+      for (std::size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos;)
+        text.replace(at, 2, "\\n");
+      listing += std::to_string(page) + "." + std::to_string(box) + ": " + text + "\n";
+    }
+  }
+  return listing;
+}
 
 class FacsimileForm : public PageTest {
 protected:
@@ -31,12 +57,20 @@ protected:
     DestroyCalcEngine();
   }
 
-  // Page n's box texts, filled as for the screen.
-  static std::vector<std::string> PageTexts(TfTaxReturnForm& form, int n) {
-    form.ShowFormPage(n, *form.PrintTaxFormWindow);
-    std::vector<std::string> texts;
-    for (const auto& box : form.LayoutPage->Records) texts.push_back(box->Text);
-    return texts;
+  // The texts of page n by box.
+  static std::map<int, std::string> Boxes(TfTaxReturnForm& form, int n) {
+    std::map<int, std::string> boxes;
+    int box = 0;
+    for (std::string& text : BoxTexts(form, n)) boxes[box++] = std::move(text);
+    return boxes;
+  }
+
+  // The boxes of page n that show something: blanks show nothing.
+  static std::map<int, std::string> Filled(TfTaxReturnForm& form, int n) {
+    std::map<int, std::string> filled;
+    for (auto& [box, text] : Boxes(form, n))
+      if (text.find_first_not_of(' ') != std::string::npos) filled[box] = text;
+    return filled;
   }
 
   std::vector<QString> Titles() {

@@ -2,12 +2,9 @@
 // engine, for the partnership facsimiles' tests.
 #pragma once
 
-#include "FacsimileLayoutCheck.h"
-#include "PageHostDouble.h"
+#include "FacsimileFormTest.h"
 
-#include "engine/TFiscora.h"
 #include "model/ParallelStatements.h"
-#include "platform/core/TIniFile.h"
 #include "results/facsimile/TfTaxReturnForm.h"
 #include "results/forms/TfSA800.h"
 #include "results/forms/TfSA800PS.h"
@@ -16,26 +13,17 @@
 #include "results/forms/TfSA802.h"
 #include "results/forms/TfSA803.h"
 #include "results/forms/TfSA804.h"
-#include "shell/EngineLink.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-class PartnershipForms : public PageTest {
+class PartnershipForms : public FacsimileForm {
 protected:
   PartnershipForms() {
-    CreateCalcEngine(TIniFile{SourcePath("data/FR2001.INI")});
-    AttachCalcEngine(&Doc, nullptr);
-    Host.WindowCaption = "/home/ann/Smith.tax";
-    LoadShippedLayouts(Host);
     Doc.Partnership.PartnershipName = "Smith and Jones";
     Doc.Partnership.TaxReference = "12345 67890";
     RegisterForms();
-  }
-  ~PartnershipForms() override {
-    AttachCalcEngine(nullptr, nullptr);
-    DestroyCalcEngine();
   }
 
   // Trades "Trade 1".. and partners "Partner 1".., every partner's share of
@@ -65,23 +53,10 @@ protected:
   // An amount as a box shows it.
   static std::string Pounds(const std::string& amount) { return "\xA3" + amount; }
 
-  // The box texts of a page as the form fills it.
-  static std::vector<std::string> Page(TfTaxReturnForm& form, int n) {
-    form.ShowFormPage(n, *form.PrintTaxFormWindow);
-    std::vector<std::string> texts;
-    for (const auto& record : form.LayoutPage->Records) texts.push_back(record->Text);
-    return texts;
-  }
   static bool Blank(const std::vector<std::string>& texts, int first, int last) {
     for (int box = first; box <= last; ++box)
       if (!texts.at(std::size_t(box)).empty()) return false;
     return true;
-  }
-
-  std::vector<QString> Titles() {
-    std::vector<QString> titles;
-    for (const auto& document : Host.PrintSession().Recorded()) titles.push_back(document.Title);
-    return titles;
   }
 
   template <class TForm>

@@ -1,6 +1,6 @@
 // The main return's facsimile over its shipped layout: a golden of every box
 // for a rich document, and the Part's edge cases page by page.
-#include "FormTestFixture.h"
+#include "FacsimileFormTest.h"
 
 #include "model/TTaxDocument.h"
 #include "platform/core/AtomicFile.h"
@@ -72,7 +72,7 @@ void MakeRich(TTaxDocument& doc) {
   refund.AccountName = "Ledger & Co client account";
 }
 
-class SA100Form : public FormTest {};
+class SA100Form : public FacsimileForm {};
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 // The employment pages, one set per job, and the ministers' pages.
-#include "FormTestFixture.h"
+#include "FacsimileFormTest.h"
 
 #include "model/TTaxDocument.h"
 #include "results/forms/TfSA101.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-class SA101Form : public FormTest {
+class SA101Form : public FacsimileForm {
 protected:
   // Three jobs, the last one current as the employment pages leave it.
   void AddThreeJobs() {
@@ -59,7 +59,7 @@ TEST_F(SA101Form, PrintingAllPagesPrintsEachJobInTurn) {
   const char* const employers[] = {"Acme Ltd", "Bolt plc", "Crane & Sons"};
   for (std::size_t i = 0; i < printed.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(printed[i].Title, "SA101 - NewTaxDocument1 - Page " + QString::number(i % 2 + 1));
+    EXPECT_EQ(printed[i].Title, "SA101 - Smith.tax - Page " + QString::number(i % 2 + 1));
     if (i % 2 == 0) {
       EXPECT_TRUE(printed[i].Texts.contains(employers[i / 2]));
     }

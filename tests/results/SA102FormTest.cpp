@@ -1,6 +1,6 @@
 // The share-scheme pages: the summary with its notes, the pages of one
 // event, and the print run's sheets, one per event on pages 2 and 3.
-#include "FormFixture.h"
+#include "FacsimileFormTest.h"
 
 #include "model/TTaxDocument.h"
 #include "results/forms/TfSA102.h"
@@ -15,7 +15,7 @@ template <class T> T& Fresh(TOwningList<T>& list) {
   return list.Add();
 }
 
-class SA102Form : public FormFixture {
+class SA102Form : public FacsimileForm {
 protected:
   TShareSchemes& Schemes() { return Doc.Income.Employment.ShareSchemes; }
 

@@ -1,13 +1,13 @@
 // The self-employment pages: the short and full accounts, Class 4 on the
 // largest business's page only, and the balance sheet's sums.
-#include "FormFixture.h"
+#include "FacsimileFormTest.h"
 
 #include "model/TTaxDocument.h"
 #include "results/forms/TfSA103.h"
 
 namespace {
 
-class SA103Form : public FormFixture {
+class SA103Form : public FacsimileForm {
 protected:
   SA103Form() { Doc.Income.SelfEmployment.Businesses.Clear(); }
 

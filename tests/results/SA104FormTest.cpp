@@ -2,7 +2,7 @@
 // an entry stands for the partnership at its place, Class 4 goes on the
 // largest partnership's page of its own version, and the tax credits fall
 // back to the dividend rate.
-#include "FormFixture.h"
+#include "FacsimileFormTest.h"
 
 #include "model/TTaxDocument.h"
 #include "results/forms/TfSA104.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-class SA104Form : public FormFixture {
+class SA104Form : public FacsimileForm {
 protected:
   SA104Form() { Doc.Income.Partnerships.Clear(); }
 

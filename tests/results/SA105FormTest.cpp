@@ -1,13 +1,13 @@
 // The land and property pages: lettings answered from their amounts, a total
 // of expenses in place of the categories, losses without their sign.
-#include "FormTestFixture.h"
+#include "FacsimileFormTest.h"
 
 #include "model/TTaxDocument.h"
 #include "results/forms/TfSA105.h"
 
 namespace {
 
-class SA105Form : public FormTest {};
+class SA105Form : public FacsimileForm {};
 
 const std::string Tick = TickText;
 

@@ -51,7 +51,7 @@ TEST_F(SA106Form, TheLayoutHoldsEveryPageOnANewAndARichReturn) {
     TfSA106 form(Doc, Host, nullptr);
     EXPECT_TRUE(LayoutFaults(form).empty());
     std::vector<int> boxes;
-    for (int n = 1; n <= 5; ++n) boxes.push_back(int(PageTexts(form, n).size()));
+    for (int n = 1; n <= 5; ++n) boxes.push_back(int(BoxTexts(form, n).size()));
     EXPECT_EQ(boxes, (std::vector<int>{174, 148, 73, 21, 36}));
   }
   TForeign& f = Doc.Income.Foreign;
@@ -124,7 +124,7 @@ TEST_F(SA106Form, ListsFillTheirRowsAndOverflowIntoCopies) {
     EXPECT_EQ(form.PageCopies(c.Page), c.Copies);
     for (const TBox& box : c.Boxes) {
       form.CopyIndex.fill(box.Copy);
-      EXPECT_EQ(PageTexts(form, c.Page).at(std::size_t(box.Box)), box.Text)
+      EXPECT_EQ(BoxTexts(form, c.Page).at(std::size_t(box.Box)), box.Text)
           << "copy " << box.Copy << " box " << box.Box;
     }
     form.CopyIndex.fill(0);
@@ -146,7 +146,7 @@ TEST_F(SA106Form, APropertyPageShowsTheChosenPropertyAndZeroProfitAsAnAmount) {
             "Select the overseas property whose details you wish to view/print");
   form.cbItemListChange(1);
   EXPECT_EQ(Doc.Income.Foreign.Properties.CurrentIndex, 1);
-  const auto texts = PageTexts(form, 4);
+  const auto texts = BoxTexts(form, 4);
   EXPECT_EQ(texts[0], "Via Roma 3\r\nSiena\r\n");
   EXPECT_EQ(texts[2], "\xA3" "100.00");
   EXPECT_EQ(texts[5], " ");  // no rent or rates: a blank

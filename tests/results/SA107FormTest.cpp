@@ -1,5 +1,5 @@
 // The trusts and estates pages: plain amounts and the page keys.
-#include "FormTestFixture.h"
+#include "FacsimileFormTest.h"
 
 #include "model/TTaxDocument.h"
 #include "results/forms/TfSA107.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-class SA107Form : public FormTest {};
+class SA107Form : public FacsimileForm {};
 
 }  // namespace
 

@@ -65,7 +65,7 @@ TEST_F(SA108Form, TheLayoutHoldsEveryPageOnANewAndARichReturn) {
     TfSA108 form(Doc, Host, nullptr);
     EXPECT_TRUE(LayoutFaults(form).empty());
     std::vector<int> boxes;
-    for (int n = 1; n <= 8; ++n) boxes.push_back(int(PageTexts(form, n).size()));
+    for (int n = 1; n <= 8; ++n) boxes.push_back(int(BoxTexts(form, n).size()));
     EXPECT_EQ(boxes, (std::vector<int>{57, 98, 123, 8, 10, 8, 1, 28}));
   }
   AddVan(Doc).ReliefType = {"Rollover relief", "claimed in full"};
@@ -147,7 +147,7 @@ TEST_F(SA108Form, PagesFollowTheDisposalsAndTheirCopies) {
     EXPECT_EQ(form.PageCopies(c.Page), c.Copies);
     for (const TBox& box : c.Boxes) {
       form.CopyIndex.fill(box.Copy);
-      EXPECT_EQ(PageTexts(form, c.Page).at(std::size_t(box.Box)), box.Text)
+      EXPECT_EQ(BoxTexts(form, c.Page).at(std::size_t(box.Box)), box.Text)
           << "copy " << box.Copy << " box " << box.Box;
     }
     form.CopyIndex.fill(0);
@@ -162,8 +162,8 @@ TEST_F(SA108Form, ABusinessPartWithoutItsPrivatePartIsReportedAndStillShown) {
   ASSERT_EQ(form.BusinessList.Count(), 1);
   ASSERT_EQ(form.PrivateList.Count(), 1);
   form.PrivateList.Clear();
-  EXPECT_EQ(PageTexts(form, 2)[56], "Van");
-  const auto page3 = PageTexts(form, 3);
+  EXPECT_EQ(BoxTexts(form, 2)[56], "Van");
+  const auto page3 = BoxTexts(form, 3);
   EXPECT_EQ(page3[73], Pound + "7,000.00");
   EXPECT_EQ(page3[81], "");
   EXPECT_EQ(Host.Scripted.Notices, (std::vector<QString>(2, "Error: missing private asset part of Van")));
@@ -177,7 +177,7 @@ TEST_F(SA108Form, TheLossesBlockOfPage8) {
   losses.PreSALossesBroughtForward = 1000;
   losses.UsedAgainstIncome = 200;
   TfSA108 form(Doc, Host, nullptr);
-  const auto texts = PageTexts(form, 8);
+  const auto texts = BoxTexts(form, 8);
   TCGT& cgt = CalcEngine->CGT();
   const double d = std::min(5000.0, cgt.AllowableLossesBroughtForward()) - cgt.CloggedLossesUsedThisYear();
   EXPECT_EQ(texts[9], "2");  // other assets
@@ -209,7 +209,7 @@ TEST_F(SA108Form, CloggedLossesPrintShadowPagesAfterPage8) {
     EXPECT_EQ(recorded[i].Texts[19], QStringLiteral("£1,000.00"));
   }
   EXPECT_EQ(form.ShadowDisposal, -1);
-  EXPECT_EQ(PageTexts(form, 8)[27], "");
+  EXPECT_EQ(BoxTexts(form, 8)[27], "");
 }
 
 TEST_F(SA108Form, PrintingAllPagesMatchesTheGolden) {

@@ -1,13 +1,13 @@
 // The non-residence pages: claims that open their sections, three-way
 // answers and whole numbers.
-#include "FormTestFixture.h"
+#include "FacsimileFormTest.h"
 
 #include "model/TTaxDocument.h"
 #include "results/forms/TfSA109.h"
 
 namespace {
 
-class SA109Form : public FormTest {};
+class SA109Form : public FacsimileForm {};
 
 const std::string Tick = TickText;
 

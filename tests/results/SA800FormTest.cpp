@@ -46,7 +46,7 @@ TEST_F(PartnershipForms, SA800ShortStatementCopiesFollowTradesAndPartners) {
     if (c.Full) NeedFullStatement();
     Host.Printed.reset();
     TfSA800 form(Doc, Host, nullptr);
-    const auto page8 = Page(form, 8);
+    const auto page8 = BoxTexts(form, 8);
     EXPECT_EQ(page8[20], c.Box20);
     EXPECT_EQ(page8[21], c.Box21);
     EXPECT_EQ(page8[14], c.Full ? "" : TickText);
@@ -56,8 +56,8 @@ TEST_F(PartnershipForms, SA800ShortStatementCopiesFollowTradesAndPartners) {
     form.PrintPages(6, 7);
     EXPECT_EQ(TitlesOf(Titles(), "Page 6"), Copies("SA800", 6, c.Page6));
     EXPECT_EQ(TitlesOf(Titles(), "Page 7"), Copies("SA800", 7, c.Page7));
-    const auto page6 = Page(form, 6);
-    const auto page7 = Page(form, 7);
+    const auto page6 = BoxTexts(form, 6);
+    const auto page7 = BoxTexts(form, 7);
     if (c.Full) {
       EXPECT_TRUE(Blank(page6, 0, 29));
       EXPECT_TRUE(Blank(page7, 0, 29));
@@ -84,19 +84,19 @@ TEST_F(PartnershipForms, SA800PagesTwoToFourKeepTheFirstTradeWhenAnotherIsChosen
   TfSA800 form(Doc, Host, nullptr);
   ASSERT_NE(form.cbItemList, nullptr);
   EXPECT_EQ(form.cbItemList->count(), 2);
-  const auto before = Page(form, 7);
+  const auto before = BoxTexts(form, 7);
   form.cbItemListChange(1);
   EXPECT_EQ(p.Trades.CurrentIndex, 1);
-  EXPECT_EQ(Page(form, 2)[20], "Trade 1");
-  EXPECT_EQ(Page(form, 5)[6], Pounds("700.00"));
-  EXPECT_EQ(Page(form, 5)[23], Pounds("20.00"));
-  const auto page6 = Page(form, 6);
+  EXPECT_EQ(BoxTexts(form, 2)[20], "Trade 1");
+  EXPECT_EQ(BoxTexts(form, 5)[6], Pounds("700.00"));
+  EXPECT_EQ(BoxTexts(form, 5)[23], Pounds("20.00"));
+  const auto page6 = BoxTexts(form, 6);
   EXPECT_EQ(page6[2], "Trade 2");
   EXPECT_EQ(page6[22], Pounds("1,001.00"));  // the first partner's share of trade 2
   EXPECT_EQ(page6[25], "");                  // taxed savings: with the first trade only
   EXPECT_EQ(page6[28], "");
-  EXPECT_EQ(Page(form, 7)[7], Pounds("2,001.00"));
-  EXPECT_NE(Page(form, 7), before);
+  EXPECT_EQ(BoxTexts(form, 7)[7], Pounds("2,001.00"));
+  EXPECT_NE(BoxTexts(form, 7), before);
 
   // A print shows the first trade on page 5 and every trade on pages 6 and
   // 7, then the trade chosen comes back.
@@ -121,32 +121,32 @@ TEST_F(PartnershipForms, SA800TradeWithoutFullDetailsLeavesItsAccountsBlank) {
   trade.SubcontractorDeductions = 45;
   {
     TfSA800 form(Doc, Host, nullptr);
-    EXPECT_EQ(Page(form, 3)[0], Pounds("300.00"));
-    EXPECT_EQ(Page(form, 4)[4], Pounds("900.00"));
-    EXPECT_EQ(Page(form, 5)[6], Pounds("500.00"));
+    EXPECT_EQ(BoxTexts(form, 3)[0], Pounds("300.00"));
+    EXPECT_EQ(BoxTexts(form, 4)[4], Pounds("900.00"));
+    EXPECT_EQ(BoxTexts(form, 5)[6], Pounds("500.00"));
   }
   trade.FullDetailsNotRequired = 1;
   TfSA800 form(Doc, Host, nullptr);
-  EXPECT_TRUE(Blank(Page(form, 3), 0, 13));
-  EXPECT_TRUE(Blank(Page(form, 4), 0, 46));
-  const auto page5 = Page(form, 5);
+  EXPECT_TRUE(Blank(BoxTexts(form, 3), 0, 13));
+  EXPECT_TRUE(Blank(BoxTexts(form, 4), 0, 46));
+  const auto page5 = BoxTexts(form, 5);
   EXPECT_TRUE(Blank(page5, 6, 22));
   EXPECT_EQ(page5[4], Pounds("45.00"));
   EXPECT_EQ(page5[23], Pounds("10.00"));
-  EXPECT_EQ(Page(form, 2)[27], TickText);
+  EXPECT_EQ(BoxTexts(form, 2)[27], TickText);
 }
 
 TEST_F(PartnershipForms, SA800PSPrintsTwoPartnersACopyUnderTheFullStatementOnly) {
   Build(1, 3);
   {
     TfSA800PS form(Doc, Host, nullptr);
-    EXPECT_TRUE(Blank(Page(form, 1), 0, 37));
-    EXPECT_TRUE(Blank(Page(form, 2), 0, 63));
+    EXPECT_TRUE(Blank(BoxTexts(form, 1), 0, 37));
+    EXPECT_TRUE(Blank(BoxTexts(form, 2), 0, 63));
   }
   NeedFullStatement();
   TfSA800PS form(Doc, Host, nullptr);
-  EXPECT_EQ(Page(form, 1)[10], Pounds("400.00"));
-  const auto first = Page(form, 2);
+  EXPECT_EQ(BoxTexts(form, 1)[10], Pounds("400.00"));
+  const auto first = BoxTexts(form, 2);
   EXPECT_EQ(first[0], "Partner 1");
   EXPECT_EQ(first[32], "Partner 2");
   EXPECT_EQ(first[33], "1 Mill Lane\r\nLeeds\r\n");
@@ -157,7 +157,7 @@ TEST_F(PartnershipForms, SA800PSPrintsTwoPartnersACopyUnderTheFullStatementOnly)
                                             "SA800PS - Smith.tax - Page 2 - Copy 2"}));
   EXPECT_EQ(form.PartnerCopy, 0);
   form.PartnerCopy = 1;
-  const auto second = Page(form, 2);
+  const auto second = BoxTexts(form, 2);
   EXPECT_EQ(second[0], "Partner 3");
   EXPECT_EQ(second[7], Pounds("3,000.00"));
   EXPECT_TRUE(Blank(second, 32, 63));
@@ -168,15 +168,15 @@ TEST_F(PartnershipForms, SA800PSOtherIncomeIsOnTheFirstTradesStatementOnly) {
   NeedFullStatement();
   Doc.Partnership.Partners[0].UntaxedUKSavings = 150;
   TfSA800PS form(Doc, Host, nullptr);
-  EXPECT_EQ(Page(form, 2)[10], Pounds("150.00"));
+  EXPECT_EQ(BoxTexts(form, 2)[10], Pounds("150.00"));
   form.cbItemListChange(1);
-  const auto page1 = Page(form, 1);
+  const auto page1 = BoxTexts(form, 1);
   EXPECT_EQ(page1[2], "Trade 2");
   EXPECT_TRUE(Blank(page1, 10, 29));
   EXPECT_TRUE(Blank(page1, 32, 35));
   EXPECT_TRUE(Blank(page1, 37, 37));
   EXPECT_EQ(page1[36], Pounds("20.00"));
-  const auto page2 = Page(form, 2);
+  const auto page2 = BoxTexts(form, 2);
   EXPECT_EQ(page2[7], Pounds("1,001.00"));
   EXPECT_TRUE(Blank(page2, 10, 23));
   EXPECT_TRUE(Blank(page2, 41, 54));
@@ -195,7 +195,7 @@ TEST_F(PartnershipForms, SA800TPWithASingleTradeIsBlank) {
   EXPECT_EQ(form.cbItemList->count(), 0);
   EXPECT_EQ(form.CurrentItem, -1);
   for (int n = 1; n <= 4; ++n) {
-    const auto texts = Page(form, n);
+    const auto texts = BoxTexts(form, n);
     EXPECT_TRUE(Blank(texts, 0, int(texts.size()) - 1)) << "page " << n;
   }
   form.cbItemListChange(0);
@@ -212,7 +212,7 @@ TEST_F(PartnershipForms, SA800TPPrintsEveryFurtherTradeAndKeepsTheOneChosen) {
   EXPECT_EQ(Doc.Partnership.Trades.CurrentIndex, 1);
   form.cbItemListChange(1);
   EXPECT_EQ(Doc.Partnership.Trades.CurrentIndex, 2);
-  EXPECT_EQ(Page(form, 3)[6], "Opened in May\r\n");
+  EXPECT_EQ(BoxTexts(form, 3)[6], "Opened in May\r\n");
   form.cbItemListChange(0);
 
   form.PrintAllPages();

@@ -72,16 +72,16 @@ TEST_F(PartnershipForms, SA801HolidayLettingsOnlyWhenThePartnershipHasThem) {
   property.OpIncome = 5000;
   {
     TfSA801 form(Doc, Host, nullptr);
-    const auto page1 = Page(form, 1);
+    const auto page1 = BoxTexts(form, 1);
     EXPECT_EQ(page1[4], TickText);
     EXPECT_EQ(page1[5], "");
     EXPECT_TRUE(Blank(page1, 6, 20));
-    EXPECT_EQ(Page(form, 2)[1], Pounds("5,000.00"));
+    EXPECT_EQ(BoxTexts(form, 2)[1], Pounds("5,000.00"));
   }
   property.TotIncFurnHol = 3000;
   property.FurnHolExpRepairs = 200;
   TfSA801 form(Doc, Host, nullptr);
-  const auto page1 = Page(form, 1);
+  const auto page1 = BoxTexts(form, 1);
   EXPECT_EQ(page1[4], "");
   EXPECT_EQ(page1[5], TickText);
   EXPECT_EQ(page1[6], Pounds("3,000.00"));
@@ -98,13 +98,13 @@ TEST_F(PartnershipForms, SA802ListsOverflowIntoCopiesAndEachPropertyHasItsPage) 
   ASSERT_NE(form.cbItemList, nullptr);
   EXPECT_EQ(form.cbItemList->count(), 2);
 
-  const auto first = Page(form, 2);
+  const auto first = BoxTexts(form, 2);
   EXPECT_EQ(first[2], "Country 1");
   EXPECT_EQ(first[14], "Country 4");
   EXPECT_NE(first[18], "");
   EXPECT_EQ(first[44], "See page PF3");
   form.Copy[1] = 1;
-  const auto second = Page(form, 2);
+  const auto second = BoxTexts(form, 2);
   EXPECT_EQ(second[2], "Country 5");
   EXPECT_EQ(second[10], "Country 7");
   EXPECT_EQ(second[11], TickText);
@@ -112,7 +112,7 @@ TEST_F(PartnershipForms, SA802ListsOverflowIntoCopiesAndEachPropertyHasItsPage) 
   EXPECT_EQ(second[44], "See page PF3");
   form.Copy[1] = 0;
 
-  const auto page4 = Page(form, 4);
+  const auto page4 = BoxTexts(form, 4);
   EXPECT_EQ(page4[3], "France");
   EXPECT_EQ(page4[7], "Spain");
   EXPECT_TRUE(Blank(page4, 0, 2));
@@ -121,7 +121,7 @@ TEST_F(PartnershipForms, SA802ListsOverflowIntoCopiesAndEachPropertyHasItsPage) 
 
   form.cbItemListChange(1);
   EXPECT_EQ(Doc.Partnership.Foreign.Properties.CurrentIndex, 1);
-  EXPECT_EQ(Page(form, 3)[2], Pounds("2,000.00"));
+  EXPECT_EQ(BoxTexts(form, 3)[2], Pounds("2,000.00"));
   form.PrintAllPages();
   EXPECT_EQ(Titles(),
             (std::vector<QString>{
@@ -139,8 +139,8 @@ TEST_F(PartnershipForms, SA802ListsOverflowIntoCopiesAndEachPropertyHasItsPage) 
 TEST_F(PartnershipForms, SA802WithOnePropertyNamesItAndGivesItsTotals) {
   AddProperties(Doc.Partnership.Foreign, 1);
   TfSA802 form(Doc, Host, nullptr);
-  EXPECT_EQ(Page(form, 2)[44], "Villa 1");
-  const auto page4 = Page(form, 4);
+  EXPECT_EQ(BoxTexts(form, 2)[44], "Villa 1");
+  const auto page4 = BoxTexts(form, 4);
   EXPECT_EQ(page4[0], Pounds("1,000.00"));
   EXPECT_TRUE(Blank(page4, 3, 30));
 }
@@ -149,13 +149,13 @@ TEST_F(PartnershipForms, SA803SevenAssetsACopyWithAllTheProceedsOnTheFirst) {
   AddAssets(Doc.Partnership, 8);
   Doc.Partnership.ChargeableAssets[7].FurtherInformation = TStringList{"Sold at auction"};
   TfSA803 form(Doc, Host, nullptr);
-  const auto first = Page(form, 1);
+  const auto first = BoxTexts(form, 1);
   EXPECT_EQ(first[2], "Asset 1");
   EXPECT_EQ(first[3], "");  // quoted shares
   EXPECT_EQ(first[7], TickText);
   EXPECT_EQ(first[30], Pounds("8,000.00"));
   form.AssetCopy = 1;
-  const auto second = Page(form, 1);
+  const auto second = BoxTexts(form, 1);
   EXPECT_EQ(second[2], "Asset 8");
   EXPECT_EQ(second[5], "Sold at auction\r\n");
   EXPECT_TRUE(Blank(second, 6, 30));
@@ -171,16 +171,16 @@ TEST_F(PartnershipForms, SA804OnlyWithTheFullStatement) {
   Doc.Partnership.Savings.Interest.InterestPaidNetTotal = 800;  // taxed: the short statement
   {
     TfSA804 form(Doc, Host, nullptr);
-    EXPECT_TRUE(Blank(Page(form, 1), 0, 21));
-    EXPECT_TRUE(Blank(Page(form, 2), 0, 21));
+    EXPECT_TRUE(Blank(BoxTexts(form, 1), 0, 21));
+    EXPECT_TRUE(Blank(BoxTexts(form, 2), 0, 21));
   }
   NeedFullStatement();
   TfSA804 form(Doc, Host, nullptr);
-  const auto page1 = Page(form, 1);
+  const auto page1 = BoxTexts(form, 1);
   EXPECT_EQ(page1[1], "12345 67890");
   EXPECT_EQ(page1[4], Pounds("400.00"));
   EXPECT_EQ(page1[8], Pounds("800.00"));
-  EXPECT_EQ(Page(form, 2)[6], Pounds("0.00"));
+  EXPECT_EQ(BoxTexts(form, 2)[6], Pounds("0.00"));
 }
 
 TEST_F(PartnershipForms, TheSevenLayoutsHoldWhatTheirFormsWrite) {
@@ -214,7 +214,7 @@ TEST_F(PartnershipForms, TheSevenLayoutsHoldWhatTheirFormsWrite) {
 
 TEST_F(RichPartnership, ASelectionOfTheSevenFormsPrintsEveryCopyInOrder) {
   TfSA800 form(Doc, Host, nullptr);
-  TDlgPrintSelection& dialog = PrintSelectionDialog(form);
+  TDlgPrintSelection& dialog = Host.PrintSelectionDialog();
   Host.Scripted.OnExec = [&](QDialog& shown) {
     if (&shown != &dialog) return int(QDialog::Accepted);
     dialog.rbPrintSelection->click();
