@@ -2,10 +2,13 @@
 
 #include "engine/TFiscora.h"
 #include "filing/core/EmploymentForms.h"
+#include "filing/core/ForeignForm.h"
+#include "filing/core/LandAndPropertyForm.h"
 #include "filing/core/MainReturnForm.h"
 #include "filing/core/PersonalText.h"
 #include "filing/core/SharesSchemesForm.h"
 #include "filing/core/TXMLObject.h"
+#include "filing/core/TrustForm.h"
 #include "filing/core/ValueFormats.h"
 #include "model/TTaxDocument.h"
 
@@ -74,5 +77,8 @@ TXMLObject& AddSA100(TXMLObject& body, const TTaxDocument& document, TFiscora& e
   AddMainReturnForm(sa100, document, engine);
   AddEmploymentForms(sa100, document, engine);
   AddSharesSchemesForm(sa100, document, engine);
+  AddLandAndPropertyForm(sa100, document, engine);
+  AddForeignForm(sa100, document, engine);
+  AddTrustForm(sa100, document, engine);
   return sa100;
 }
