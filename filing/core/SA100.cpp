@@ -6,6 +6,7 @@
 #include "filing/core/LandAndPropertyForm.h"
 #include "filing/core/MainReturnForm.h"
 #include "filing/core/PersonalText.h"
+#include "filing/core/SelfEmploymentForms.h"
 #include "filing/core/SharesSchemesForm.h"
 #include "filing/core/TXMLObject.h"
 #include "filing/core/TrustForm.h"
@@ -69,7 +70,7 @@ void AddHeader(TXMLObject& sa100, const TTaxDocument& document, const TFiscora& 
 }  // namespace
 
 TXMLObject& AddSA100(TXMLObject& body, const TTaxDocument& document, TFiscora& engine,
-                     const TReturnLogin& login) {
+                     const TReturnLogin& login, TFilingPrompts& prompts) {
   TXMLObject& sa100 = body.AddElement("SA100", "", "xmlns=\"" + login.SchemaNamespace + "\"");
   // Set before any child is added: children copy it when they are made.
   sa100.Escape = true;
@@ -77,6 +78,7 @@ TXMLObject& AddSA100(TXMLObject& body, const TTaxDocument& document, TFiscora& e
   AddMainReturnForm(sa100, document, engine);
   AddEmploymentForms(sa100, document, engine);
   AddSharesSchemesForm(sa100, document, engine);
+  AddSelfEmploymentForms(sa100, document, engine, prompts);
   AddLandAndPropertyForm(sa100, document, engine);
   AddForeignForm(sa100, document, engine);
   AddTrustForm(sa100, document, engine);
