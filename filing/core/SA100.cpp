@@ -5,6 +5,7 @@
 #include "filing/core/ForeignForm.h"
 #include "filing/core/LandAndPropertyForm.h"
 #include "filing/core/MainReturnForm.h"
+#include "filing/core/PartnershipForms.h"
 #include "filing/core/PersonalText.h"
 #include "filing/core/SelfEmploymentForms.h"
 #include "filing/core/SharesSchemesForm.h"
@@ -79,6 +80,7 @@ TXMLObject& AddSA100(TXMLObject& body, const TTaxDocument& document, TFiscora& e
   AddEmploymentForms(sa100, document, engine);
   AddSharesSchemesForm(sa100, document, engine);
   AddSelfEmploymentForms(sa100, document, engine, prompts);
+  AddPartnershipForms(sa100, document, engine);
   AddLandAndPropertyForm(sa100, document, engine);
   AddForeignForm(sa100, document, engine);
   AddTrustForm(sa100, document, engine);
