@@ -5,6 +5,8 @@
 #include "filing/core/ForeignForm.h"
 #include "filing/core/LandAndPropertyForm.h"
 #include "filing/core/MainReturnForm.h"
+#include "filing/core/MinisterForms.h"
+#include "filing/core/NonresidenceForm.h"
 #include "filing/core/PartnershipForms.h"
 #include "filing/core/PersonalText.h"
 #include "filing/core/SelfEmploymentForms.h"
@@ -84,5 +86,7 @@ TXMLObject& AddSA100(TXMLObject& body, const TTaxDocument& document, TFiscora& e
   AddLandAndPropertyForm(sa100, document, engine);
   AddForeignForm(sa100, document, engine);
   AddTrustForm(sa100, document, engine);
+  AddNonresidenceForm(sa100, document, engine);
+  AddMinisterForms(sa100, document, engine);
   return sa100;
 }
