@@ -1,6 +1,7 @@
 #include "SA100.h"
 
 #include "engine/TFiscora.h"
+#include "filing/core/CapitalGainsForm.h"
 #include "filing/core/EmploymentForms.h"
 #include "filing/core/ForeignForm.h"
 #include "filing/core/LandAndPropertyForm.h"
@@ -86,6 +87,7 @@ TXMLObject& AddSA100(TXMLObject& body, const TTaxDocument& document, TFiscora& e
   AddLandAndPropertyForm(sa100, document, engine);
   AddForeignForm(sa100, document, engine);
   AddTrustForm(sa100, document, engine);
+  AddCapitalGainsForm(sa100, document, engine);
   AddNonresidenceForm(sa100, document, engine);
   AddMinisterForms(sa100, document, engine);
   return sa100;
