@@ -18,10 +18,7 @@ TIndPartner& AddPartnership(TTaxDocument& d, const std::string& name, double pro
 }
 
 std::vector<const TXMLObject*> Pages(const TXMLObject& sa100) {
-  std::vector<const TXMLObject*> pages;
-  for (int i = 0; i < sa100.Children.Count(); ++i)
-    if (sa100.Children[i].Name == "PartnershipForm") pages.push_back(&sa100.Children[i]);
-  return pages;
+  return PagesNamed(sa100, "PartnershipForm");
 }
 
 std::vector<std::string> Class4Of(const TXMLObject& page) {

@@ -19,17 +19,10 @@ TBusiness& AddBusiness(TTaxDocument& d, const std::string& name, double profit) 
   return b;
 }
 
-std::vector<const TXMLObject*> Pages(const TXMLObject& sa100, const char* name) {
-  std::vector<const TXMLObject*> pages;
-  for (int i = 0; i < sa100.Children.Count(); ++i)
-    if (sa100.Children[i].Name == name) pages.push_back(&sa100.Children[i]);
-  return pages;
-}
-
 // The two Class 4 figures of each business's page, in list order.
 std::vector<std::vector<std::string>> Class4Figures(const TXMLObject& sa100) {
   std::vector<std::vector<std::string>> figures;
-  for (const TXMLObject* page : Pages(sa100, "SelfEmploymentForm"))
+  for (const TXMLObject* page : PagesNamed(sa100, "SelfEmploymentForm"))
     figures.push_back({ValueOf(*page, "AdjToProfitChargeableToClass4NIC"),
                        ValueOf(*page, "Class4NationalInsuranceContributionsDue")});
   return figures;
@@ -281,7 +274,7 @@ TEST(SelfEmploymentForms, BlankDescriptionIsToldOnceAndStillFiled) {
   EXPECT_EQ(f.Prompts.Messages,
             std::vector<std::string>{
                 "To file correctly you will have to enter a description for the business Bakery"});
-  const auto pages = Pages(body->Children[0], "SelfEmploymentForm");
+  const auto pages = PagesNamed(body->Children[0], "SelfEmploymentForm");
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_EQ(ValueOf(*pages[0], "DescriptionOfBusiness"), "   ");
 }
