@@ -1,11 +1,16 @@
 #include "SA100.h"
 
 #include "engine/TFiscora.h"
+#include "filing/core/CapitalGainsForm.h"
 #include "filing/core/EmploymentForms.h"
 #include "filing/core/ForeignForm.h"
 #include "filing/core/LandAndPropertyForm.h"
 #include "filing/core/MainReturnForm.h"
+#include "filing/core/MinisterForms.h"
+#include "filing/core/NonresidenceForm.h"
+#include "filing/core/PartnershipForms.h"
 #include "filing/core/PersonalText.h"
+#include "filing/core/SelfEmploymentForms.h"
 #include "filing/core/SharesSchemesForm.h"
 #include "filing/core/TXMLObject.h"
 #include "filing/core/TrustForm.h"
@@ -69,7 +74,7 @@ void AddHeader(TXMLObject& sa100, const TTaxDocument& document, const TFiscora& 
 }  // namespace
 
 TXMLObject& AddSA100(TXMLObject& body, const TTaxDocument& document, TFiscora& engine,
-                     const TReturnLogin& login) {
+                     const TReturnLogin& login, TFilingPrompts& prompts) {
   TXMLObject& sa100 = body.AddElement("SA100", "", "xmlns=\"" + login.SchemaNamespace + "\"");
   // Set before any child is added: children copy it when they are made.
   sa100.Escape = true;
@@ -77,8 +82,13 @@ TXMLObject& AddSA100(TXMLObject& body, const TTaxDocument& document, TFiscora& e
   AddMainReturnForm(sa100, document, engine);
   AddEmploymentForms(sa100, document, engine);
   AddSharesSchemesForm(sa100, document, engine);
+  AddSelfEmploymentForms(sa100, document, engine, prompts);
+  AddPartnershipForms(sa100, document, engine);
   AddLandAndPropertyForm(sa100, document, engine);
   AddForeignForm(sa100, document, engine);
   AddTrustForm(sa100, document, engine);
+  AddCapitalGainsForm(sa100, document, engine);
+  AddNonresidenceForm(sa100, document, engine);
+  AddMinisterForms(sa100, document, engine);
   return sa100;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 class TFiscora;
+class TFilingPrompts;
 class TTaxDocument;
 class TXMLObject;
 
@@ -16,6 +17,7 @@ struct TReturnLogin {
 };
 
 // Adds "SA100" below body: its header, then every page of the return. Every
-// value below it is escaped once when written.
+// value below it is escaped once when written. What the user must still put
+// right in the document is told through prompts.
 TXMLObject& AddSA100(TXMLObject& body, const TTaxDocument& document, TFiscora& engine,
-                     const TReturnLogin& login);
+                     const TReturnLogin& login, TFilingPrompts& prompts);

@@ -2,9 +2,9 @@
 // folder of its own, and timers fired by hand.
 #pragma once
 
+#include "FakePrompts.h"
 #include "filing/core/FiledDocument.h"
 #include "filing/core/FilingDisplay.h"
-#include "filing/core/FilingPrompts.h"
 #include "filing/core/FilingSettings.h"
 #include "filing/core/FilingTimers.h"
 #include "filing/core/FilingTransport.h"
@@ -45,24 +45,6 @@ public:
   std::map<TFilingTimer, int> Armed;  // seconds
   void Arm(TFilingTimer timer, int seconds) override { Armed[timer] = seconds; }
   void Cancel(TFilingTimer timer) override { Armed.erase(timer); }
-};
-
-class TFakePrompts : public TFilingPrompts {
-public:
-  std::vector<std::string> Messages;
-  int TimeOuts = 0;
-  std::vector<std::string> StatusReports;
-  TLogin Typed{"ANN01", "pa55&<word>", true};
-  bool LoginOK = true;
-
-  void ShowMessage(const std::string& text) override { Messages.push_back(text); }
-  void ShowTimeOut() override { ++TimeOuts; }
-  void ShowStatusReport(const std::string& path) override { StatusReports.push_back(path); }
-  bool AskCorrelationID(std::string&) override { return false; }
-  bool AskLogin(TLogin& login) override {
-    if (LoginOK) login = Typed;
-    return LoginOK;
-  }
 };
 
 class TFakeDisplay : public TFilingDisplay {

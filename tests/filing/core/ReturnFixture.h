@@ -2,6 +2,7 @@
 // constants, as the filing program builds it.
 #pragma once
 
+#include "FakePrompts.h"
 #include "engine/TFiscora.h"
 #include "filing/core/FilingSettings.h"
 #include "filing/core/SA100.h"
@@ -15,6 +16,7 @@
 struct TReturnFixture {
   TTaxDocument Document;
   TFiscora Engine{TIniFile{SourcePath("data/FR2001.INI")}};
+  TFakePrompts Prompts;
 
   // A fresh SA100 element below a "Body" root of its own.
   std::unique_ptr<TXMLObject> Build() {
@@ -22,7 +24,7 @@ struct TReturnFixture {
     Engine.Reset();
     Engine.FindLargestTrade();
     auto body = std::make_unique<TXMLObject>("Body");
-    AddSA100(*body, Document, Engine, {"U1", true, DefaultSchemaNamespace});
+    AddSA100(*body, Document, Engine, {"U1", true, DefaultSchemaNamespace}, Prompts);
     return body;
   }
 };

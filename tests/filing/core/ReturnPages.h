@@ -32,3 +32,11 @@ inline std::vector<std::string> ChildValues(const TXMLObject& root, const char* 
   for (int i = 0; e && i < e->Children.Count(); ++i) values.push_back(e->Children[i].Value);
   return values;
 }
+
+// Every child of root so named, in order: the pages written once per item.
+inline std::vector<const TXMLObject*> PagesNamed(const TXMLObject& root, const char* name) {
+  std::vector<const TXMLObject*> pages;
+  for (int i = 0; i < root.Children.Count(); ++i)
+    if (root.Children[i].Name == name) pages.push_back(&root.Children[i]);
+  return pages;
+}

@@ -1,0 +1,25 @@
+// The filing program's prompts answered by a test: what is shown is recorded.
+#pragma once
+
+#include "filing/core/FilingPrompts.h"
+
+#include <string>
+#include <vector>
+
+class TFakePrompts : public TFilingPrompts {
+public:
+  std::vector<std::string> Messages;
+  int TimeOuts = 0;
+  std::vector<std::string> StatusReports;
+  TLogin Typed{"ANN01", "pa55&<word>", true};
+  bool LoginOK = true;
+
+  void ShowMessage(const std::string& text) override { Messages.push_back(text); }
+  void ShowTimeOut() override { ++TimeOuts; }
+  void ShowStatusReport(const std::string& path) override { StatusReports.push_back(path); }
+  bool AskCorrelationID(std::string&) override { return false; }
+  bool AskLogin(TLogin& login) override {
+    if (LoginOK) login = Typed;
+    return LoginOK;
+  }
+};
