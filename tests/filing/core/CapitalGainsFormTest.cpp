@@ -9,7 +9,7 @@
 
 namespace {
 
-struct TAssetSpec {
+struct TAssetFacts {
   const char* Description;
   int Kind;
   double Proceeds;
@@ -17,16 +17,16 @@ struct TAssetSpec {
   const char* Acquired;
 };
 
-TCGTAsset& AddAsset(TTaxDocument& d, const TAssetSpec& spec) {
+TCGTAsset& AddAsset(TTaxDocument& d, const TAssetFacts& facts) {
   TCGTAssetList& list = d.CapitalGains.Assets;
   const bool blank = list.Count() == 1 && list[0].Description.empty() && list[0].GainOrLoss == 0 &&
                      list[0].DisposalProceeds == 0;
   TCGTAsset& a = blank ? list[0] : list.Add();
-  a.Description = spec.Description;
-  a.AssetKind = spec.Kind;
-  a.DisposalProceeds = spec.Proceeds;
-  a.GainOrLoss = spec.GainOrLoss;
-  a.AcquisitionDate = spec.Acquired;
+  a.Description = facts.Description;
+  a.AssetKind = facts.Kind;
+  a.DisposalProceeds = facts.Proceeds;
+  a.GainOrLoss = facts.GainOrLoss;
+  a.AcquisitionDate = facts.Acquired;
   a.DisposalDate = "10/10/2000";
   return a;
 }
@@ -119,7 +119,7 @@ TEST(CapitalGainsForm, NetQuotedLossLeavesTheRestEmpty) {
 TEST(CapitalGainsForm, WhichFormTheAssetsGive) {
   struct TCase {
     const char* Name;
-    std::vector<TAssetSpec> Assets;
+    std::vector<TAssetFacts> Assets;
     int FirstBusiness;
     bool Quoted;
   };
@@ -132,7 +132,7 @@ TEST(CapitalGainsForm, WhichFormTheAssetsGive) {
   };
   for (const TCase& c : cases) {
     TReturnFixture f;
-    for (const TAssetSpec& spec : c.Assets) AddAsset(f.Document, spec);
+    for (const TAssetFacts& facts : c.Assets) AddAsset(f.Document, facts);
     f.Document.CapitalGains.Assets[0].BusinessAsset = c.FirstBusiness;
     const auto body = f.Build();
     EXPECT_EQ(body->FindByName("GainsOrLossesFromQuotedSecurities") != nullptr, c.Quoted)

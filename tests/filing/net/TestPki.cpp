@@ -28,7 +28,7 @@ void AddExtension(X509* cert, X509* issuer, int nid, const char* value) {
   X509_EXTENSION_free(extension);
 }
 
-struct TSpec {
+struct TCertFacts {
   const char* CommonName;
   const char* AltNames;  // none for the authority
   long FromDays;         // relative to now
@@ -36,28 +36,28 @@ struct TSpec {
 };
 
 // Signed by the issuer, or by itself when there is none.
-TCert Make(const TSpec& spec, EVP_PKEY* key, X509* issuer) {
+TCert Make(const TCertFacts& facts, EVP_PKEY* key, X509* issuer) {
   static long serial = 1;
   TCert cert(X509_new(), &X509_free);
   X509* x = cert.get();
   Require(X509_set_version(x, 2), "version");
   ASN1_INTEGER_set(X509_get_serialNumber(x), serial++);
-  X509_gmtime_adj(X509_getm_notBefore(x), spec.FromDays * Day);
-  X509_gmtime_adj(X509_getm_notAfter(x), spec.ToDays * Day);
+  X509_gmtime_adj(X509_getm_notBefore(x), facts.FromDays * Day);
+  X509_gmtime_adj(X509_getm_notAfter(x), facts.ToDays * Day);
   Require(X509_set_pubkey(x, key), "public key");
   X509_NAME* name = X509_get_subject_name(x);
   X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC,
                              reinterpret_cast<const unsigned char*>("Fiscora tests"), -1, -1, 0);
   X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                             reinterpret_cast<const unsigned char*>(spec.CommonName), -1, -1, 0);
+                             reinterpret_cast<const unsigned char*>(facts.CommonName), -1, -1, 0);
   Require(X509_set_issuer_name(x, issuer ? X509_get_subject_name(issuer) : name), "issuer");
   X509* signer = issuer ? issuer : x;
   AddExtension(x, signer, NID_subject_key_identifier, "hash");
-  if (spec.AltNames) {
+  if (facts.AltNames) {
     AddExtension(x, signer, NID_basic_constraints, "critical,CA:FALSE");
     AddExtension(x, signer, NID_key_usage, "critical,digitalSignature");
     AddExtension(x, signer, NID_ext_key_usage, "serverAuth");
-    AddExtension(x, signer, NID_subject_alt_name, spec.AltNames);
+    AddExtension(x, signer, NID_subject_alt_name, facts.AltNames);
   } else {
     AddExtension(x, signer, NID_basic_constraints, "critical,CA:TRUE");
     AddExtension(x, signer, NID_key_usage, "critical,keyCertSign,cRLSign");
