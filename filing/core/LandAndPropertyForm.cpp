@@ -1,6 +1,7 @@
 #include "LandAndPropertyForm.h"
 
 #include "engine/Calculators.h"
+#include "engine/HolidayLetsAmounts.h"
 #include "engine/SumOver.h"
 #include "engine/TFiscora.h"
 #include "filing/core/ReturnElements.h"
@@ -36,24 +37,6 @@ constexpr TExpenseFields HolidayLetExpenseFields{
 constexpr TExpenseFields OtherPropertyExpenseFields{
     &TProperty::RentRates,  &TProperty::Repairs,       &TProperty::FinanceCharges,
     &TProperty::LegalCosts, &TProperty::ServicesCosts, &TProperty::OtherExpenses};
-
-// The fields whose sum above 0 says there are holiday lettings at all.
-constexpr double TProperty::*HolidayLetFields[] = {
-    &TProperty::HolidayLetsIncome,
-    &TProperty::HolidayLetsExpensesTotal,
-    &TProperty::HolidayLetsRentRates,
-    &TProperty::HolidayLetsRepairs,
-    &TProperty::HolidayLetsFinanceCharges,
-    &TProperty::HolidayLetsLegalCosts,
-    &TProperty::HolidayLetsServicesCosts,
-    &TProperty::HolidayLetsOtherExpenses,
-    &TProperty::HolidayLetsPrivateUse,
-    &TProperty::HolidayLetsBalancingCharges,
-    &TProperty::HolidayLetsCapitalAllowances,
-    &TProperty::HolidayLetsLossAgainstTotalIncome,
-    &TProperty::HolidayLetsLossCarriedBack,
-    &TProperty::HolidayLetsLossAgainstOtherPropertyIncome,
-};
 
 // Expenses entered as one total go in the last element, the other five
 // holding a single blank; otherwise each category in its own element.
@@ -131,7 +114,7 @@ void AddLandAndPropertyForm(TXMLObject& sa100, const TTaxDocument& document, TFi
   TXMLObject& form = sa100.AddChild("LandAndPropertyForm");
   form.AddValue("ClaimingRentARoomRelief", IntToYN(p.WithinRentARoom));
   form.AddValue("IsIncomeFromFurnishedHolidayLettings",
-                BoolToYN(SumOfFields(p, HolidayLetFields) > 0));
+                BoolToYN(SumOfFields(p, HolidayLetsAmounts) > 0));
   AddHolidayLettings(form, p, engine);
   AddOtherProperty(form, p, engine);
 }
