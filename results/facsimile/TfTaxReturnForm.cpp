@@ -23,7 +23,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPrintDialog>
 #include <QSpinBox>
 
 #include <filesystem>
@@ -267,18 +266,7 @@ bool TfTaxReturnForm::ChooseTarget(TPrintSession& session, bool withRange, int& 
                              PathToQt(document.parent_path().string()),
                              PathToQt(document.filename().string() + "-" + FormCode + ".pdf"));
   }
-  QPrintDialog dialog(&session.Printer(), this);
-  QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile;
-  if (withRange) options |= QAbstractPrintDialog::PrintPageRange;
-  dialog.setOptions(options);
-  dialog.setMinMax(1, PageCount);
-  session.Printer().setFromTo(1, PageCount);
-  if (Prompts().Exec(dialog) != QDialog::Accepted) return false;
-  if (withRange && session.Printer().printRange() == QPrinter::PageRange) {
-    from = std::clamp(session.Printer().fromPage(), 1, PageCount);
-    to = std::clamp(session.Printer().toPage(), from, PageCount);
-  }
-  return true;
+  return ChoosePrintRange(Prompts(), this, session, PageCount, withRange, from, to);
 }
 
 // One file or print dialog for the whole command; the session's run ends

@@ -18,7 +18,6 @@
 #include <QBoxLayout>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QPrintDialog>
 
 #include <algorithm>
 
@@ -177,19 +176,7 @@ bool TfHtmlReport::ChoosePrintPages(int& from, int& to) {
   TPrintSession& session = Host.PrintSession();
   if (!session.Recording() && !TPrintSession::PrinterAvailable())
     return ChoosePrintTarget(Prompts(), this, session, QString(), objectName() + ".pdf");
-  QPrinter& printer = session.Printer();
-  QPrintDialog dialog(&printer, this);
-  dialog.setObjectName("PrintDialog1");
-  dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile);
-  dialog.setMinMax(1, NumPages);
-  printer.setPrintRange(QPrinter::AllPages);
-  printer.setFromTo(1, NumPages);
-  if (Prompts().Exec(dialog) != QDialog::Accepted) return false;
-  if (printer.printRange() == QPrinter::PageRange) {
-    from = std::clamp(printer.fromPage(), 1, NumPages);
-    to = std::clamp(printer.toPage(), from, NumPages);
-  }
-  return true;
+  return ChoosePrintRange(Prompts(), this, session, NumPages, true, from, to);
 }
 
 // The visible viewer keeps showing what it showed.
