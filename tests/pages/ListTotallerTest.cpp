@@ -337,8 +337,7 @@ TEST_F(ListTotaller, ContextHelpOpensTheHelpOfTheDialog) {
   ASSERT_NE(help, nullptr);
   EXPECT_EQ(help->text(), "&Context help");
   help->trigger();
-  // No page of its own: the contents.
-  EXPECT_TRUE(Host.Help().ShownFile().endsWith("contents.html"));
+  EXPECT_TRUE(Host.Help().ShownFile().endsWith("/10008.html"));
   Host.Help().close();
 }
 
