@@ -2,7 +2,6 @@
 
 #include "filing/core/TXMLObject.h"
 #include "filing/core/XmlEscape.h"
-#include "platform/core/Strings.h"
 
 #include <algorithm>
 #include <string_view>
@@ -71,17 +70,6 @@ void AddDataRow(TStringList& lines, const std::vector<TColumn>& columns, const T
   lines.Add("</TR>");
 }
 
-// The children so named of the first element so named; none when it is missing.
-std::vector<const TXMLObject*> Records(const TXMLObject& reply, std::string_view list,
-                                       std::string_view record) {
-  std::vector<const TXMLObject*> out;
-  const TXMLObject* parent = reply.FindByName(list);
-  if (!parent) return out;
-  for (const auto& child : parent->Children)
-    if (SameText(child->Name, record)) out.push_back(child.get());
-  return out;
-}
-
 // The whole table: an optional caption, the header row and a row per record.
 void AddTable(TStringList& lines, const char* caption, const std::vector<TColumn>& columns,
               const std::vector<const TXMLObject*>& records) {
@@ -138,7 +126,7 @@ void AddListReceipt(TStringList& lines, const TXMLObject& reply, const TReceiptC
   AddHeading(lines, ResponseHeading);
   AddShortDetails(lines, Local(c.Now), c);
   lines.Add("<P>");
-  AddTable(lines, nullptr, StatusColumns, Records(reply, "StatusReport", "StatusRecord"));
+  AddTable(lines, nullptr, StatusColumns, FindRecords(reply, "StatusReport", "StatusRecord"));
   lines.Add("</FONT>");
 }
 
@@ -150,13 +138,13 @@ void AddErrorReceipt(TStringList& lines, const TXMLObject& reply, const TReceipt
   lines.Add(Label("User", width) + Local(c.Taxpayer) + " UTR: " + Local(c.TaxReference) + "<BR>");
   lines.Add(Label("Correlation ID", width) + Local(c.CorrelationID) + "<BR>");
 
-  const auto gatewayErrors = Records(reply, "GovTalkErrors", "Error");
+  const auto gatewayErrors = FindRecords(reply, "GovTalkErrors", "Error");
   lines.Add("Number of gateway errors: " + std::to_string(gatewayErrors.size()) + "<BR>");
   lines.Add("<P>");
   AddTable(lines, "GOVERNMENT GATEWAY ERROR MESSAGES", GatewayErrorColumns, gatewayErrors);
 
   if (reply.FindByName("ErrorResponse")) {
-    const auto validationErrors = Records(reply, "ErrorResponse", "Error");
+    const auto validationErrors = FindRecords(reply, "ErrorResponse", "Error");
     lines.Add("<P>");
     lines.Add("Number of Inland Revenue validation errors: " +
               std::to_string(validationErrors.size()) + "<BR>");

@@ -196,6 +196,16 @@ void TXMLObject::LoadFromFile(const std::string& path) { LoadFromString(ReadFile
 
 void TXMLObject::LoadFromString(std::string_view text) { ParseXml(*this, FromMessageBytes(text)); }
 
+std::vector<const TXMLObject*> FindRecords(const TXMLObject& within, std::string_view list,
+                                           std::string_view record) {
+  std::vector<const TXMLObject*> out;
+  const TXMLObject* parent = within.FindByName(list);
+  if (!parent) return out;
+  for (const auto& child : parent->Children)
+    if (SameText(child->Name, record)) out.push_back(child.get());
+  return out;
+}
+
 std::unique_ptr<TXMLObject> NewMessageRoot() {
   return std::make_unique<TXMLObject>("?xml", "version=\"1.0\"?");
 }

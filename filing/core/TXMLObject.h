@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TXMLObject {
 public:
@@ -79,6 +80,11 @@ public:
 private:
   TXMLObject(TXMLObject* parent, std::string name, std::string attributes, std::string value);
 };
+
+// The children named record (case of a to z ignored) of the first element
+// named list in the subtree, in order; none when there is no such element.
+std::vector<const TXMLObject*> FindRecords(const TXMLObject& within, std::string_view list,
+                                           std::string_view record);
 
 // The root every outgoing message is built on: the XML declaration.
 std::unique_ptr<TXMLObject> NewMessageRoot();

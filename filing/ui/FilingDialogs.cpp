@@ -1,19 +1,92 @@
 #include "FilingDialogs.h"
 
-#include <QWidget>
+#include "FilingLook.h"
+#include "TDlgABout.h"
+#include "TdlgDeleteRequest.h"
+#include "Tdlg_TimeOut.h"
+#include "TfDataResponse.h"
+#include "TfManual.h"
+#include "TfrmLogin.h"
+#include "platform/core/TInOutError.h"
+#include "platform/qt/QtText.h"
 
-// The dialogs themselves are still to come; until then every prompt is
-// answered with Cancel and nothing is shown.
-struct TFilingDialogs::TWindows {};
+#include <QPointer>
 
-TFilingDialogs::TFilingDialogs(QWidget*) : Windows(std::make_unique<TWindows>()) {}
+#include <utility>
+
+namespace {
+
+// A window made once for the run, parented to the main window so it shows
+// over it. Freed here, unless the main window went first and took it along.
+template <class T> class TWindow {
+public:
+  template <class... A> explicit TWindow(A&&... args) : Window(new T(std::forward<A>(args)...)) {}
+  ~TWindow() { delete Window.data(); }
+  TWindow(const TWindow&) = delete;
+  TWindow& operator=(const TWindow&) = delete;
+  T* operator->() const { return Window.data(); }
+
+private:
+  QPointer<T> Window;
+};
+
+}  // namespace
+
+struct TFilingDialogs::TWindows {
+  TWindows(TFilingDialogs& prompts, QWidget* main)
+      : Main(main), Login(main), About(main), DeleteRequest(main), DataResponse(main),
+        Manual(prompts, main), TimeOut(main) {}
+
+  QPointer<QWidget> Main;
+  TWindow<TfrmLogin> Login;
+  TWindow<TDlgABout> About;
+  TWindow<TdlgDeleteRequest> DeleteRequest;
+  TWindow<TfDataResponse> DataResponse;
+  TWindow<TfManual> Manual;
+  TWindow<Tdlg_TimeOut> TimeOut;
+};
+
+TFilingDialogs::TFilingDialogs(QWidget* mainWindow)
+    : Windows(std::make_unique<TWindows>(*this, mainWindow)) {}
 TFilingDialogs::~TFilingDialogs() = default;
 
-void TFilingDialogs::ShowMessage(const std::string&) {}
-void TFilingDialogs::ShowTimeOut() {}
-void TFilingDialogs::ShowStatusReport(const std::string&) {}
-bool TFilingDialogs::AskCorrelationID(std::string&) { return false; }
-bool TFilingDialogs::AskLogin(TLogin&) { return false; }
-void TFilingDialogs::ShowAbout(const TServerFacts&) {}
-void TFilingDialogs::RunManual(TGatewayExchange&, TDocumentStore&) {}
-void TFilingDialogs::ShowManualReply(const std::string&) {}
+void TFilingDialogs::ShowMessage(const std::string& text) {
+  ShowFilingMessage(Windows->Main, ToQt(text));
+}
+
+void TFilingDialogs::ShowTimeOut() { Windows->TimeOut->exec(); }
+
+void TFilingDialogs::ShowStatusReport(const std::string& path) {
+  try {
+    Windows->DataResponse->ShowStatusReport(path);
+  } catch (const TInOutError& e) {
+    ShowMessage(e.what());
+    return;
+  }
+  Windows->DataResponse->show();
+  Windows->DataResponse->raise();
+}
+
+bool TFilingDialogs::AskCorrelationID(std::string& id) {
+  if (Windows->DeleteRequest->exec() != QDialog::Accepted) return false;
+  id = Windows->DeleteRequest->CorrelationID();
+  return true;
+}
+
+bool TFilingDialogs::AskLogin(TLogin& login) {
+  if (Windows->Login->exec() != QDialog::Accepted) return false;
+  login = Windows->Login->Typed();
+  return true;
+}
+
+void TFilingDialogs::ShowAbout(const TServerFacts& server) {
+  Windows->About->ShowServer(server.UseTestServer, server.Endpoint);
+  Windows->About->exec();
+}
+
+void TFilingDialogs::RunManual(TGatewayExchange& exchange, TDocumentStore& store) {
+  ShowTimeOut();
+  Windows->Manual->Run(exchange, store);
+}
+
+void TFilingDialogs::ShowManualReply(const std::string& text) { Windows->Manual->ShowReply(text); }
