@@ -337,8 +337,8 @@ TEST_F(ListTotaller, ContextHelpOpensTheHelpOfTheDialog) {
   ASSERT_NE(help, nullptr);
   EXPECT_EQ(help->text(), "&Context help");
   help->trigger();
-  // No page of its own: the contents.
-  EXPECT_TRUE(Host.Help().ShownFile().endsWith("contents.html"));
+  EXPECT_EQ(Host.Help().ShownFile(),
+            HelpFileFor(QString::fromStdString(SourcePath("data/help/")), 10008));
   Host.Help().close();
 }
 
