@@ -73,11 +73,11 @@ void AddReportTail(TStringList& lines) {
 namespace {
 
 // The longest name that follows the "#" at pos, in any case.
-const TPlaceholder* PlaceholderAt(std::string_view line, std::size_t pos,
-                                  std::span<const TPlaceholder> values) {
-  const TPlaceholder* found = nullptr;
+const TReportPlaceholder* PlaceholderAt(std::string_view line, std::size_t pos,
+                                  std::span<const TReportPlaceholder> values) {
+  const TReportPlaceholder* found = nullptr;
   std::size_t longest = 0;
-  for (const TPlaceholder& value : values) {
+  for (const TReportPlaceholder& value : values) {
     const std::string_view name = value.Name;
     if (name.size() > longest && SameText(line.substr(pos + 1, name.size()), name)) {
       found = &value;
@@ -89,7 +89,7 @@ const TPlaceholder* PlaceholderAt(std::string_view line, std::size_t pos,
 
 }  // namespace
 
-void FillPlaceholders(TStringList& lines, std::span<const TPlaceholder> values) {
+void FillPlaceholders(TStringList& lines, std::span<const TReportPlaceholder> values) {
   for (int i = 0; i < lines.Count(); ++i) {
     const std::string_view line = lines[i];
     std::string filled;
@@ -97,7 +97,7 @@ void FillPlaceholders(TStringList& lines, std::span<const TPlaceholder> values) 
     for (std::size_t hash = line.find('#'); hash != std::string_view::npos;
          hash = line.find('#', pos)) {
       filled.append(line.substr(pos, hash - pos));
-      if (const TPlaceholder* value = PlaceholderAt(line, hash, values)) {
+      if (const TReportPlaceholder* value = PlaceholderAt(line, hash, values)) {
         filled += EscapeMarkup(value->Value);
         pos = hash + 1 + std::strlen(value->Name);
       } else {

@@ -19,7 +19,7 @@ void AddReportTable(TStringList& lines, const TGridRows& rows, int keyColumn);
 void AddReportTail(TStringList& lines);
 
 // A report template's placeholder: "#" followed at once by the name.
-struct TPlaceholder {
+struct TReportPlaceholder {
   const char* Name;
   std::string Value;  // Windows-1252 text, escaped as it goes in
 };
@@ -27,4 +27,4 @@ struct TPlaceholder {
 // text. One pass from left to right, the longest name first where several
 // fit: what goes in is never read again, so a value holding "#" or "<"
 // stays the user's text.
-void FillPlaceholders(TStringList& lines, std::span<const TPlaceholder> values);
+void FillPlaceholders(TStringList& lines, std::span<const TReportPlaceholder> values);

@@ -1,5 +1,6 @@
 #include "THelpViewer.h"
 
+#include "SectionLinks.h"
 #include "platform/qt/THtmlView.h"
 
 #include <QFileInfo>
@@ -10,10 +11,12 @@ QString HelpContentsFile(const QString& helpFolder) {
   return helpFolder + "contents.html";
 }
 
+QString HelpTopicName(int context) {
+  return context == TaxGuideContext ? QString("taxguide.html") : QString::number(context) + ".html";
+}
+
 QString HelpFileFor(const QString& helpFolder, int context) {
-  const QString name =
-      context == TaxGuideContext ? QString("taxguide.html") : QString::number(context) + ".html";
-  const QString path = helpFolder + name;
+  const QString path = helpFolder + HelpTopicName(context);
   return QFileInfo(path).isFile() ? path : HelpContentsFile(helpFolder);
 }
 
@@ -21,7 +24,7 @@ THelpViewer::THelpViewer(QString helpFolder, QWidget* parent)
     : QWidget(parent, Qt::Window), Folder(std::move(helpFolder)), View(new THtmlView(this)) {
   setObjectName("HelpViewer");
   setWindowTitle("Fiscora 2001 Help");
-  View->setOpenLinks(true);
+  connect(View, &THtmlView::LinkClicked, this, &THelpViewer::LinkClicked);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(View);
@@ -44,4 +47,14 @@ void THelpViewer::ShowFile(const QString& path) {
   show();
   raise();
   activateWindow();
+}
+
+void THelpViewer::LinkClicked(const QString& target) {
+  if (const int position = LinkPosition(target.toStdString()); position >= 0) {
+    if (ScreenLink) ScreenLink(position);
+    return;
+  }
+  const QUrl url = View->source().resolved(QUrl(target));
+  View->setSource(url);
+  if (url.isLocalFile()) Shown = url.toLocalFile();
 }

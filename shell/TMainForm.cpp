@@ -53,6 +53,9 @@ TMainForm::TMainForm(TShellFolders folders)
   Centre->addWidget(Mdi);
   setCentralWidget(Centre);
   Help = new THelpViewer(PathToQt(Folders.Program + "help/"), this);
+  Help->ScreenLink = [this](int position) {
+    if (TMDIChild* child = ActiveDocumentWindow()) child->PostLinkPosition(position);
+  };
   DlgPrintSelection = new TDlgPrintSelection(this);
 
   InitStyle();

@@ -90,6 +90,8 @@ void TMainForm::CreateActions() {
     if (TMDIChild* child = ActiveDocumentWindow()) child->ShowNavigator(!child->NavigatorVisible);
   });
   addAction(actContextHelp);  // F1 works without a menu item of its own
+  // F3 is taken here so that no page or control acts on it.
+  addAction(MakeAction("actF3", {}, QKeySequence("F3"), [] {}));
 
   connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
           &TMainForm::UpdateCommandStates);

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int TaxCreditHelp = 10038;
 const char* const Circumstances = "YOUR CIRCUMSTANCES";
 const char* const Hours = "HOURS WORKED PER WEEK BY";
 const char* const Children = "YOUR CHILDREN";
@@ -80,7 +79,7 @@ void AskEligibility(TTaxDocument& doc, TEligibility which) {
 
 TfTaxCreditDialog::TfTaxCreditDialog(TfEntryForm& page, const QString& title,
                                      TEligibility questions)
-    : TfMiniCalcBase(page, title, TaxCreditHelp), Questions(questions) {
+    : TfMiniCalcBase(page, title, HelpContextId), Questions(questions) {
   Form = new TMiniCalcForm(Doc, Host, Body());
   auto* layout = new QVBoxLayout(Body());
   layout->setContentsMargins(0, 0, 0, 0);

@@ -24,6 +24,8 @@ void AskEligibility(TTaxDocument& doc, TEligibility which);
 class TfTaxCreditDialog : public TfMiniCalcBase {
   Q_OBJECT
 public:
+  static constexpr int HelpContextId = 10038;
+
   TfTaxCreditDialog(TfEntryForm& page, const QString& title, TEligibility questions);
 
   TMiniCalcForm* Form = nullptr;

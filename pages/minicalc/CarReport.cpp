@@ -36,7 +36,7 @@ const char* FuelName(TCarFuel fuel) {
 
 }  // namespace
 
-std::vector<TPlaceholder> CarReportValues(const TCompanyCar& car, const TVaria& constants,
+std::vector<TReportPlaceholder> CarReportValues(const TCompanyCar& car, const TVaria& constants,
                                           const std::string& employer) {
   const TCarBenefit b = WorkOutCarBenefit(car, constants);
   const bool fuel = car.FuelForPrivateUse == 1;

@@ -11,7 +11,7 @@ class TCompanyCar;
 class TVaria;
 
 // The employer is the employment's name, or the minister's church.
-std::vector<TPlaceholder> CarReportValues(const TCompanyCar& car, const TVaria& constants,
+std::vector<TReportPlaceholder> CarReportValues(const TCompanyCar& car, const TVaria& constants,
                                           const std::string& employer);
 
 // The template's lines with the car's values in them.

@@ -95,7 +95,7 @@ const TCarCalculator MORCarCalculator{"TfMCMORCars",
 
 TfMCCompanyCars::TfMCCompanyCars(TfEntryForm& page, const TCarCalculator& config,
                                  const TVaria& constants)
-    : TfMiniCalcBase(page, QString::fromUtf8(config.Title), 10000), Config(config),
+    : TfMiniCalcBase(page, QString::fromUtf8(config.Title), HelpContextId), Config(config),
       Constants(constants) {
   setObjectName(config.ClassName);
   resize(560, 560);

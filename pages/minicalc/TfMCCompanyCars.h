@@ -31,6 +31,8 @@ extern const TCarCalculator MORCarCalculator;
 class TfMCCompanyCars : public TfMiniCalcBase, public TListHost {
   Q_OBJECT
 public:
+  static constexpr int HelpContextId = 10000;  // both calculators
+
   TfMCCompanyCars(TfEntryForm& page, const TCarCalculator& config, const TVaria& constants);
   ~TfMCCompanyCars() override;
 

@@ -95,6 +95,12 @@ void AddWarnings(TStringList& list, TFiscora& engine) {
 
 }  // namespace
 
+std::vector<std::string_view> AmountMessageCodes() {
+  std::vector<std::string_view> codes;
+  for (const TAmountWarning& warning : AmountWarnings) codes.push_back(warning.Code);
+  return codes;
+}
+
 void AddMessage(TStringList& list, std::string_view code) {
   Append(list, ReadMessage(code, list));
 }

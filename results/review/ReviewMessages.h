@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 class TFiscora;
 class TMDIChild;
@@ -21,6 +22,8 @@ void AddMessage(TStringList& list, std::string_view code);
 void AddMessageWithValues(TStringList& list, std::string_view code,
                           std::initializer_list<double> values);
 void AddPartnershipMessage(TMDIChild& window, std::string_view code);
+// The codes whose message shows an amount, as "xvar00".
+std::vector<std::string_view> AmountMessageCodes();
 
 // Rebuilds the window's review list; true when a validation predicate held.
 // The warnings are asked only when none did.

@@ -7,14 +7,9 @@
 #include "shell/TKelButton.h"
 
 #include <QAbstractButton>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QUrl>
 
-#include <map>
-#include <set>
 
 namespace {
 
@@ -128,57 +123,4 @@ TEST_F(WizardRuns, OKWithoutAnAnswerClearsTheClaimAndCancelLeavesIt) {
   first->findChild<TKelButton*>("vrMCSplitYear")->click();
   EXPECT_EQ(NonRes().SplitYearTreatment, 1);
   EXPECT_TRUE(first->findChild<QWidget*>("ovcpfArrivalDate")->isEnabled());
-}
-
-// Each wizard's pages are those titled with its title. From its start page
-// every one of them is reached, every link stays in the folder, every page
-// after the first can go back, and the pages without a way on are the
-// answers' pages.
-TEST(ShippedWizardPages, EveryPageIsReachedAndEveryPathEndsOnAnAnswer) {
-  const QDir folder(QString::fromStdString(SourcePath("data/HTML/")));
-  const QRegularExpression hrefs("href=\"([^\"]+)\"");
-  const QRegularExpression title("<title>([^<]*)</title>");
-  std::map<QString, QString> text; // of each file, by name
-  for (const QString& name : folder.entryList({"*.html"}, QDir::Files)) {
-    QFile file(folder.filePath(name));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    text[name] = QString::fromUtf8(file.readAll());
-  }
-  for (const TResidenceWizard& wizard : ResidenceWizards()) {
-    SCOPED_TRACE(wizard.ClassName);
-    const QString start = wizard.StartPage;
-    ASSERT_TRUE(text.count(start));
-    std::set<QString> answers;
-    for (auto names : {wizard.Yes, wizard.No})
-      for (const char* name : names) answers.insert(QString(name) + ".html");
-
-    std::set<QString> reached{start}, linkedAnswers;
-    std::vector<QString> toVisit{start};
-    while (!toVisit.empty()) {
-      const QString name = toVisit.back();
-      toVisit.pop_back();
-      bool goesBack = false, goesOn = false;
-      for (const auto& match : hrefs.globalMatch(text[name])) {
-        const QString href = match.captured(1);
-        if (href == "goback") {
-          goesBack = true;
-          continue;
-        }
-        goesOn = true;
-        EXPECT_FALSE(href.contains('/') || href.contains('\\')) << href.toStdString();
-        EXPECT_TRUE(text.count(href)) << name.toStdString() << " -> " << href.toStdString();
-        if (answers.count(href)) linkedAnswers.insert(href);
-        if (text.count(href) && reached.insert(href).second) toVisit.push_back(href);
-      }
-      EXPECT_EQ(goesBack, name != start) << name.toStdString();
-      EXPECT_EQ(goesOn, !answers.count(name)) << name.toStdString();
-    }
-    EXPECT_EQ(linkedAnswers, answers);
-    for (const auto& [name, html] : text) {
-      const QString pageTitle = title.match(html).captured(1);
-      if (pageTitle == wizard.Title) {
-        EXPECT_TRUE(reached.count(name)) << name.toStdString() << " is never reached";
-      }
-    }
-  }
 }

@@ -1,12 +1,11 @@
-// The one-pass template filler, the working files' names, the figures of the
-// summary and the tax-credit report, and the shipped templates they fill.
+// The one-pass template filler, the working files' names, and the figures of
+// the summary and the tax-credit report. The shipped templates are checked
+// with the rest of the data (tests/data).
 #include "SourcePaths.h"
 #include "engine/TCTC.h"
 #include "engine/TFiscora.h"
 #include "engine/TWFTCDPTC.h"
 #include "model/TTaxDocument.h"
-#include "platform/core/AtomicFile.h"
-#include "platform/core/Strings.h"
 #include "platform/core/TIniFile.h"
 #include "results/review/TemplateFiller.h"
 #include "results/review/WorkingFiles.h"
@@ -15,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -28,43 +26,6 @@ TValueSlots SlotsOneAndTwelve() {
   slots[1] = Pound + "10.00";
   slots[12] = Pound + "(5.00)";
   return slots;
-}
-
-std::string Shipped(const std::string& name) {
-  return ReadFileBytes(SourcePath("data/HTML/" + name));
-}
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// The "xvar" placeholders of a line, in order, in the case written.
-std::vector<std::string> SlotTokens(const std::string& line) {
-  const std::string lower = UpperCase(line);
-  std::vector<std::string> tokens;
-  for (std::size_t at = lower.find("XVAR"); at != std::string::npos;
-       at = lower.find("XVAR", at + 1)) {
-    std::size_t end = at + 4;
-    while (end < line.size() && IsDigit(line[end])) ++end;
-    if (end > at + 4) tokens.push_back(line.substr(at, end - at));
-  }
-  return tokens;
-}
-
-bool HasSlot(const std::string& html, int slot) {
-  const std::string token = "xvar" + std::to_string(slot);
-  for (std::size_t at = html.find(token); at != std::string::npos; at = html.find(token, at + 1))
-    if (at + token.size() == html.size() || !IsDigit(html[at + token.size()])) return true;
-  return false;
-}
-
-// What is left unfilled: "var" and a digit, not at the end of a longer word.
-bool HasUnfilledSlot(const std::string& html) {
-  for (std::size_t at = html.find("var"); at != std::string::npos; at = html.find("var", at + 1)) {
-    const bool wordBefore = at > 0 && std::isalpha(static_cast<unsigned char>(html[at - 1]));
-    if (!wordBefore && at + 3 < html.size() && IsDigit(html[at + 3])) return true;
-  }
-  return false;
 }
 
 class TEngineOnNewDocument {
@@ -270,52 +231,4 @@ TEST(TaxCreditReport, TapersInBracketsZerosAsAmountsAndTheAdviceAsItStands) {
   EXPECT_EQ(slots[17], Pound + "(12.50)");
   EXPECT_EQ(slots[20], e.Engine.CTC().AdviceText());
   EXPECT_EQ(slots[21], "var21");
-}
-
-TEST(ShippedTemplates, CarryEveryPlaceholderTheirFillersSet) {
-  TEngineOnNewDocument e;
-  for (int page = 1; page <= SummaryPageCount; ++page) {
-    const std::string name = "summ" + std::to_string(page) + ".html";
-    const std::string html = Shipped(name);
-    const TValueSlots slots = SummaryValueSlots(e.Engine, page);
-    for (int i = 0; slots[std::size_t(i)] != "var" + std::to_string(i); ++i)
-      EXPECT_TRUE(HasSlot(html, i)) << name << " slot " << i;
-    EXPECT_FALSE(HasUnfilledSlot(FillTemplate(html, {}, slots))) << name;
-    for (const char* named : {"xvName", "xvDate", "xvPageNum", "xvNumPages", "goback"})
-      EXPECT_NE(html.find(named), std::string::npos) << name << " " << named;
-    for (int other = 1; other <= SummaryPageCount; ++other)
-      if (other != page) {
-        EXPECT_NE(html.find("\"summ" + std::to_string(other) + ".html\""), std::string::npos)
-            << name << " links to page " << other;
-      }
-  }
-
-  const std::string wftc = Shipped("wftc1.html");
-  for (const char* named : {"<xvChildTaxCreditRows>", "xvEligibility", "xvName", "xvDate"})
-    EXPECT_NE(wftc.find(named), std::string::npos) << named;
-  EXPECT_FALSE(HasUnfilledSlot(FillTemplate(wftc, {}, TaxCreditValueSlots(e.Engine))));
-  for (int i = 0; i <= 20; ++i) EXPECT_TRUE(HasSlot(wftc, i)) << "wftc slot " << i;
-
-  const std::string review = Shipped("IDD_REVIEW_MESSAGES.html");
-  for (const char* named : {"xvImagePath", "xvName", "xvDate", "xvMessages"})
-    EXPECT_NE(review.find(named), std::string::npos) << named;
-}
-
-// Older fillers replaced "xvar1" inside "xvar12": keep the templates safe for
-// any copy of them that one of those reads.
-TEST(ShippedTemplates, NoLinePutsASlotBeforeALongerOneItBegins) {
-  std::vector<std::string> names = {"wftc1.html"};
-  for (int page = 1; page <= SummaryPageCount; ++page)
-    names.push_back("summ" + std::to_string(page) + ".html");
-  for (const std::string& name : names) {
-    TStringList lines;
-    lines.SetText(Shipped(name));
-    for (const std::string& line : lines) {
-      const std::vector<std::string> tokens = SlotTokens(line);
-      for (std::size_t i = 0; i < tokens.size(); ++i)
-        for (std::size_t j = i + 1; j < tokens.size(); ++j)
-          EXPECT_FALSE(tokens[j].size() > tokens[i].size() && tokens[j].starts_with(tokens[i]))
-              << name << ": " << line;
-    }
-  }
 }

@@ -1,8 +1,5 @@
 #include "ShellTest.h"
 
-#include "engine/TPARTWARN.h"
-#include "engine/TVALID.h"
-#include "engine/TWARN.h"
 #include "model/Globals.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/TIniFile.h"
@@ -139,19 +136,4 @@ TEST_F(Review, AmountsReplaceTheirPlaceholdersInAnyCase) {
     AddMessageWithValues(list, "MOVE", {c.Amount});
     EXPECT_EQ(list, (TStringList{c.Line, "then xvar01."})) << c.Amount;
   }
-}
-
-TEST(ReviewMessageFiles, EveryCodeHasItsFileAndTheTransfersTheirAmount) {
-  std::vector<std::string> codes = {"VAL_NO_MESSAGES", "WARN_NO_MESSAGES"};
-  for (const auto& p : ValidationPredicates) codes.push_back(p.Code);
-  for (const auto& p : WarningPredicates) codes.push_back(p.Code);
-  for (const auto& p : PartnershipWarnings) codes.push_back(p.Code);
-  for (const std::string& code : codes) {
-    const std::string path = SourcePath("data/Messages/" + code + ".msg");
-    ASSERT_TRUE(std::filesystem::is_regular_file(path)) << code;
-    EXPECT_FALSE(ReadFileBytes(path).empty()) << code;
-  }
-  for (const char* code : {"WARN_TRANS_BLIND_TO", "WARN_TRANS_MCA_TO", "WARN_TRANS_BLIND_FROM2",
-                           "WARN_TRANS_BLIND_FROM1", "WARN_TRANS_MCA_FROM"})
-    EXPECT_NE(MessageText(SourcePath("data/"), code).find("xvar00"), std::string::npos) << code;
 }

@@ -6,6 +6,9 @@
 #include "shell/THelpViewer.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTreeWidgetItem>
 #include <QTest>
 
 namespace {
@@ -21,7 +24,7 @@ TEST_F(StartPageAndHelp, HelpShowsAPagePerContextAndOtherwiseTheContents) {
     const char* File;
   };
   const Case cases[] = {
-      {TaxGuideContext, "taxguide.html"}, {300, "contents.html"}, {14, "contents.html"}};
+      {TaxGuideContext, "taxguide.html"}, {14, "14.html"}, {4242, "contents.html"}};
   for (const Case& c : cases) EXPECT_EQ(HelpFileFor(help, c.Context), help + c.File) << c.Context;
 
   TMainForm& main = NewMainForm();
@@ -40,6 +43,54 @@ TEST_F(StartPageAndHelp, EscapeAndCtrlWCloseTheHelpWindow) {
     QTest::keySequence(main.Help, keys);
     EXPECT_FALSE(main.Help->isVisible()) << keys.toString().toStdString();
   }
+}
+
+// A help link by a screen's link name goes to that screen of the document
+// window in front, and does nothing with none open; a file link is followed.
+TEST_F(StartPageAndHelp, AHelpLinkToAScreenShowsThatScreen) {
+  TMainForm& main = NewMainForm();
+  main.ShowHelpContext(14);
+  THtmlView* view = main.Help->findChild<THtmlView*>();
+  emit view->LinkClicked("IDD_PERSONAL_DETAILS");  // no document window
+  ProcessEvents();
+  EXPECT_TRUE(main.DocumentWindows().empty());
+  EXPECT_TRUE(main.Help->ShownFile().endsWith("/14.html"));
+
+  main.FileNew();
+  TMDIChild& child = *main.ActiveDocumentWindow();
+  main.ShowHelpContents();
+  emit view->LinkClicked("idd_tax_details.html");
+  QTRY_COMPARE(child.ScreenId, 400);
+  EXPECT_EQ(child.CurrentNode->text(0), "Tax return details");
+  EXPECT_TRUE(main.Help->ShownFile().endsWith("/contents.html"));
+
+  emit view->LinkClicked("14.html");
+  EXPECT_TRUE(main.Help->ShownFile().endsWith("/14.html"));
+  EXPECT_EQ(child.ScreenId, 400);
+}
+
+// F3 is the main window's and does nothing, with or without a document.
+TEST_F(StartPageAndHelp, F3ChangesNothing) {
+  TMainForm& main = NewMainForm();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+  QSignalSpy taken(main.findChild<QAction*>("actF3"), &QAction::triggered);
+  QTest::keyClick(&main, Qt::Key_F3);
+  EXPECT_EQ(taken.size(), 1);
+  EXPECT_TRUE(main.DocumentWindows().empty());
+  EXPECT_FALSE(main.Help->isVisible());
+
+  main.FileNew();
+  TMDIChild& child = *main.ActiveDocumentWindow();
+  child.SelectScreen(1200);
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyClick(focus ? focus : &main, Qt::Key_F3);
+  ProcessEvents();
+  EXPECT_EQ(taken.size(), 2);
+  EXPECT_EQ(child.ScreenId, 1200);
+  EXPECT_FALSE(child.Doc->Modified);
+  EXPECT_FALSE(main.Help->isVisible());
+  EXPECT_EQ(main.DocumentWindows().size(), 1u);
+  EXPECT_TRUE(Prompts->Dialogs.empty());
 }
 
 // Every hot-spot text in a link's target acts.
