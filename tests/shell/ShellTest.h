@@ -4,7 +4,7 @@
 
 #include "shell/TMDIChild.h"
 #include "shell/TMainForm.h"
-#include "shell/TPrompts.h"
+#include "platform/qt/TPrompts.h"
 
 #include <QDialog>
 #include <QTemporaryDir>
