@@ -1,9 +1,9 @@
-#include "FilingEngine.h"
+#include "FilingStart.h"
 
 #include "engine/TFiscora.h"
 #include "engine/TSettingsError.h"
-#include "platform/core/TIniFile.h"
 #include "platform/core/TInOutError.h"
+#include "platform/core/TIniFile.h"
 
 #include <filesystem>
 
@@ -34,4 +34,13 @@ TFilingEngine CreateFilingEngine(const std::string& programFolder) {
   } catch (const TInOutError& e) {
     return WithoutConstants(e.what(), e.what());
   }
+}
+
+std::unique_ptr<TMainForm> OpenFilingWindow(TFilingFolders folders, const TFilingEngine& engine,
+                                            TFilingPorts ports) {
+  auto window = std::make_unique<TMainForm>(std::move(folders), *engine.Engine, engine.NoConstants,
+                                            std::move(ports));
+  if (!engine.StartMessage.empty()) window->Dialogs().ShowMessage(engine.StartMessage);
+  engine.Engine->Reset();
+  return window;
 }

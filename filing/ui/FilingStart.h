@@ -1,13 +1,14 @@
-// The filing program's calculation engine and its tax-year constants, read
-// from "FR2001.INI" in the program's own folder. Without usable constants the
-// run goes on with every constant 0: a prepared SA100 XML file can still be
-// read, but no ".tax" document is filed.
+// The filing program's start: the calculation engine with the tax-year
+// constants of "FR2001.INI" in the program's own folder, then the window.
+// Without usable constants the run goes on with every constant 0: a prepared
+// SA100 XML file can still be read, but no ".tax" document is filed.
 #pragma once
+
+#include "TMainForm.h"
+#include "engine/TFiscora.h"
 
 #include <memory>
 #include <string>
-
-class TFiscora;
 
 struct TFilingEngine {
   std::unique_ptr<TFiscora> Engine;
@@ -19,5 +20,10 @@ struct TFilingEngine {
 
 extern const char* const NoSettingsFileMessage;
 
-// Builds the engine; its one Reset is the caller's, once the windows stand.
+// Builds the engine; its one Reset comes once the windows stand.
 TFilingEngine CreateFilingEngine(const std::string& programFolder);
+
+// The window and its dialogs over the engine; the start message told, then
+// the engine's one Reset, with no document attached yet.
+std::unique_ptr<TMainForm> OpenFilingWindow(TFilingFolders folders, const TFilingEngine& engine,
+                                            TFilingPorts ports);

@@ -31,7 +31,7 @@
 namespace {
 
 constexpr int InstructionsHeight = 250;
-constexpr int RowsBar = 370;     // the horizontal bar, from the top of the instructions
+constexpr int RowsBar = 370;  // the horizontal bar, from the top of the instructions
 constexpr int ColumnsBar = 460;  // the vertical bar, from the left
 
 const QString WindowStyle =
@@ -76,11 +76,13 @@ TMainForm::TMainForm(TFilingFolders folders, TFiscora& engine, std::string noCon
   CreatePanes();
   CreateMenus();
   resize(800, 600);
-  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+  if (const QScreen* screen = this->screen())
+    move(screen->availableGeometry().center() - rect().center());
 
   TheDialogs = Ports.MakeDialogs(this);
   TheExchange = std::make_unique<TGatewayExchange>(
-      TheSettings, TGatewayExchange::TPorts{Ports.Transport, Ports.Timers, *TheDialogs, *this, TheDocument});
+      TheSettings,
+      TGatewayExchange::TPorts{Ports.Transport, Ports.Timers, *TheDialogs, *this, TheDocument});
   TheExchange->SessionPagePath = Folders.Cache + SessionPageFileName;
   TheExchange->AddReturnBody = [this](TXMLObject& body, const TLogin& login) {
     AddSA100(body, TheDocument.Document(), Engine,
@@ -136,10 +138,10 @@ void TMainForm::CreatePanes() {
 QWidget* TMainForm::CreateDetails() {
   auto* details = new QWidget;
   auto* form = new QFormLayout(details);
-  for (auto [field, name, label] : {std::tuple{&edTaxpayer, "edTaxpayer", "Taxpayer"},
-                                    std::tuple{&edCurrentFile, "edCurrentFile", "Current file"},
-                                    std::tuple{&edDateLastModified, "edDateLastModified",
-                                               "Date last modified"}}) {
+  for (auto [field, name, label] :
+       {std::tuple{&edTaxpayer, "edTaxpayer", "Taxpayer"},
+        std::tuple{&edCurrentFile, "edCurrentFile", "Current file"},
+        std::tuple{&edDateLastModified, "edDateLastModified", "Date last modified"}}) {
     *field = new QLineEdit;
     (*field)->setObjectName(name);
     (*field)->setReadOnly(true);
@@ -210,13 +212,17 @@ void TMainForm::LogProgress(const std::string& line) {
   memProgress->appendPlainText(QString::fromStdString(line));
 }
 
-void TMainForm::ClearLog() { memProgress->clear(); }
+void TMainForm::ClearLog() {
+  memProgress->clear();
+}
 
 void TMainForm::ShowSessionResponse(const TStringList& receiptLines) {
   htmlvResponse->setHtml(ToQt(SessionPageText(receiptLines)));
 }
 
-void TMainForm::ShowManualReply(const std::string& text) { TheDialogs->ShowManualReply(text); }
+void TMainForm::ShowManualReply(const std::string& text) {
+  TheDialogs->ShowManualReply(text);
+}
 
 TReceiptContext TMainForm::ReceiptContext() {
   TReceiptContext context;

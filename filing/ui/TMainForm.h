@@ -31,7 +31,7 @@ class TTimerHost;
 
 struct TFilingFolders {
   std::string Program;  // the shipped files, only read; ends with "/"
-  std::string Cache;    // the session page; ends with "/"
+  std::string Cache;  // the session page; ends with "/"
 };
 
 // What the window works through: the program's own, or a test's doubles.
@@ -91,8 +91,9 @@ private:
   void CreateHiddenButtons(QWidget* instructions);
   void CreateMenus();
   void SetSplitters();
-  template <class F> QAction* AddCommand(QMenu* menu, const char* name, const QString& text,
-                                         const QString& hint, F command);
+  template <class F>
+  QAction* AddCommand(QMenu* menu, const char* name, const QString& text, const QString& hint,
+                      F command);
 
   void SubmitTaxFile(const QString& path);
   void SubmitXmlFile(const QString& path);
@@ -122,6 +123,6 @@ private:
   QLineEdit* edCurrentFile = nullptr;
   QLineEdit* edDateLastModified = nullptr;
   QPlainTextEdit* memProgress = nullptr;
-  QSplitter* Rows = nullptr;     // the panes above and below the horizontal bar
+  QSplitter* Rows = nullptr;  // the panes above and below the horizontal bar
   QSplitter* Columns = nullptr;  // the details beside the connection log
 };

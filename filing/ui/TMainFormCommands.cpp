@@ -56,7 +56,8 @@ void TMainForm::SubmitTaxFile(const QString& path) {
     ClearFile();
     TheDialogs->ShowMessage(
         "This tax document cannot be submitted: the tax-year constants were not loaded, so the "
-        "tax worked out for it would be wrong.\n\n" + NoConstants);
+        "tax worked out for it would be wrong.\n\n" +
+        NoConstants);
     return;
   }
   if (!LoadTaxFile(path)) return;
@@ -132,16 +133,24 @@ void TMainForm::FilePrintSetup() {
   Ports.Prompts.Exec(setup);
 }
 
-void TMainForm::FileExit() { close(); }
+void TMainForm::FileExit() {
+  close();
+}
 
-void TMainForm::HelpAbout() { TheDialogs->ShowAbout(ServerFacts()); }
+void TMainForm::HelpAbout() {
+  TheDialogs->ShowAbout(ServerFacts());
+}
 
 void TMainForm::htmlvInstructionsHotSpotClick(const QString& target) {
   switch (InstructionLinkOf(target)) {
-  case TInstructionLink::Submit: return Submittaxdocument1Click();
-  case TInstructionLink::SaveResponse: return SaveIRresponsetofile1Click();
-  case TInstructionLink::PrintResponse: return FilePrint();
-  case TInstructionLink::None: return;
+  case TInstructionLink::Submit:
+    return Submittaxdocument1Click();
+  case TInstructionLink::SaveResponse:
+    return SaveIRresponsetofile1Click();
+  case TInstructionLink::PrintResponse:
+    return FilePrint();
+  case TInstructionLink::None:
+    return;
   }
 }
 
@@ -151,7 +160,9 @@ bool TMainForm::AskIdentifierAndLogin(std::string& id) {
   return TheDialogs->AskCorrelationID(id) && TheExchange->ShowLogin();
 }
 
-void TMainForm::btnManualClick() { TheDialogs->RunManual(*TheExchange, TheDocument); }
+void TMainForm::btnManualClick() {
+  TheDialogs->RunManual(*TheExchange, TheDocument);
+}
 
 void TMainForm::Button2Click() {
   std::string id;
@@ -160,7 +171,9 @@ void TMainForm::Button2Click() {
   TheExchange->SendDeleteRequest();
 }
 
-void TMainForm::Requesttoviewsubmitteddocuments1Click() { TheExchange->SendDataRequest(); }
+void TMainForm::Requesttoviewsubmitteddocuments1Click() {
+  TheExchange->SendDataRequest();
+}
 
 void TMainForm::btnSendSubmissionPollClick() {
   std::string id;

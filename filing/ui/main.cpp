@@ -1,10 +1,9 @@
 // FR2001QFL: the process-wide formats, the engine with the constants of
 // "FR2001.INI" beside the program (or none, after telling the user), the
 // window and its dialogs, the engine's one Reset with no document, then the
-// user's date separator and the event loop.
-#include "FilingEngine.h"
-#include "TMainForm.h"
-#include "engine/TFiscora.h"
+// user's date separator and the event loop. The window is given its engine,
+// so the global CalcEngine of FR2001 stays unused here.
+#include "FilingStart.h"
 #include "filing/core/GatewayExchange.h"
 #include "filing/net/THttpsTransport.h"
 #include "filing/net/TQtTimerHost.h"
@@ -23,35 +22,23 @@ namespace {
 
 const QString Title = "Fiscora 2001 QFL Program";
 
-// The engine lives exactly as long as this.
-class TEngineRun {
-public:
-  explicit TEngineRun(std::unique_ptr<TFiscora> engine) { CalcEngine = std::move(engine); }
-  ~TEngineRun() { CalcEngine.reset(); }
-  TEngineRun(const TEngineRun&) = delete;
-  TEngineRun& operator=(const TEngineRun&) = delete;
-};
-
 int Run() {
   TProgramFormats formats(UserFormatSettings());
   const std::string programFolder = PathFromQt(QApplication::applicationDirPath()) + "/";
-  TFilingEngine engine = CreateFilingEngine(programFolder);
-  const TEngineRun engineRun(std::move(engine.Engine));
-
+  const TFilingEngine engine = CreateFilingEngine(programFolder);  // outlives the window
   TDialogPrompts prompts;
   TPrintSession printSession;
   THttpsTransport transport;
   TQtTimerHost timers;
-  TMainForm main({programFolder, UserCacheFolder()}, *CalcEngine, engine.NoConstants,
-                 {transport, timers, prompts, printSession,
-                  [](QWidget* window) { return std::make_unique<TFilingDialogs>(window); }});
-  timers.Fired = [&main](TFilingTimer timer) { main.Exchange().TimerFired(timer); };
-  if (!engine.StartMessage.empty()) main.Dialogs().ShowMessage(engine.StartMessage);
+  const std::unique_ptr<TMainForm> main =
+      OpenFilingWindow({programFolder, UserCacheFolder()}, engine,
+                       {transport, timers, prompts, printSession,
+                        [](QWidget* window) { return std::make_unique<TFilingDialogs>(window); }});
+  timers.Fired = [&main](TFilingTimer timer) { main->Exchange().TimerFired(timer); };
 
-  CalcEngine->Reset();
   formats.UseUserDateSeparator();
   SetBlankDates();
-  main.show();
+  main->show();
   return QApplication::exec();
 }
 
@@ -64,7 +51,8 @@ int main(int argc, char* argv[]) {
   try {
     return Run();
   } catch (const std::exception& e) {
-    QMessageBox::critical(nullptr, Title, Title + " has stopped.\n\n" + QString::fromLocal8Bit(e.what()));
+    QMessageBox::critical(nullptr, Title,
+                          Title + " has stopped.\n\n" + QString::fromLocal8Bit(e.what()));
     return 1;
   }
 }

@@ -1,19 +1,17 @@
-// The filing program's window as the program builds it, over a program folder
+// The filing program's window as the program opens it, over a program folder
 // of the test's own (with or without "FR2001.INI" and "FR2001QFL.INI"), with
 // the user's answers given by doubles and a recording print session.
 #pragma once
 
+#include "SourcePaths.h"
 #include "filing/core/GatewayExchange.h"
-#include "filing/ui/FilingEngine.h"
-#include "filing/ui/TMainForm.h"
-#include "engine/TFiscora.h"
+#include "filing/ui/FilingStart.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/TPrintSession.h"
-#include "platform/qt/TPrompts.h"
 #include "tests/filing/core/ExchangeRig.h"
 #include "tests/platform/qt/QtApplication.h"
-#include "SourcePaths.h"
+#include "tests/platform/qt/ScriptedPrompts.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -45,57 +43,33 @@ public:
   }
 };
 
-class TAnsweringPrompts : public TPrompts {
-public:
-  QString FileToOpen;  // "" cancels the dialog
-  QString FileToSave;
-  TAnswer Answer = TAnswer::Yes;
-  std::vector<QString> Questions;
-  std::vector<TFileQuestion> FileQuestions;
-
-  TAnswer Ask(QWidget*, const QString& text, bool) override {
-    Questions.push_back(text);
-    return Answer;
-  }
-  void Notice(QWidget*, const QString& text) override { Questions.push_back(text); }
-  void Failure(QWidget*, const QString& text) override { Questions.push_back(text); }
-  QString OpenFileName(QWidget*, const TFileQuestion& question) override {
-    FileQuestions.push_back(question);
-    return FileToOpen;
-  }
-  QString SaveFileName(QWidget*, const TFileQuestion& question) override {
-    FileQuestions.push_back(question);
-    return FileToSave;
-  }
-  int Exec(QDialog&) override { return 1; }
-};
-
 // Which settings files the program folder holds.
 struct TProgramFiles {
-  bool Constants = true;       // the shipped "FR2001.INI"
-  std::string BadConstant;     // a key of [Variables] given a value that does not convert
+  bool Constants = true;  // the shipped "FR2001.INI"
+  std::string BadConstant;  // a key of [Variables] given a value that does not convert
   std::string ServerSettings;  // the text of "FR2001QFL.INI"; none when empty
 };
 
-inline std::string ServersIni(const std::string& live, const std::string& test, const std::string& useTest) {
+inline std::string ServersIni(const std::string& live, const std::string& test,
+                              const std::string& useTest) {
   return "[Servers]\nLiveServer=" + live + "\nTestServer=" + test + "\nUseTestServer=" + useTest +
          "\nChannelID=1234\n";
 }
 
 class TFilingWindowRig {
 public:
-  explicit TFilingWindowRig(const TProgramFiles& files = {
-                                true, "", ServersIni("https://localhost/live", "https://localhost/test", "0")},
+  explicit TFilingWindowRig(const TProgramFiles& files = {true, "",
+                                                          ServersIni("https://localhost/live",
+                                                                     "https://localhost/test",
+                                                                     "0")},
                             TFilingTransport* transport = nullptr) {
     EnsureQtApplication();
     WriteProgramFolder(files);
     Engine = CreateFilingEngine(ProgramFolder());
-    Window = std::make_unique<TMainForm>(
-        TFilingFolders{ProgramFolder(), Folder.File("cache/")}, *Engine.Engine, Engine.NoConstants,
-        TFilingPorts{transport ? *transport : Transport, Timers, Prompts, Print,
-                     [](QWidget* window) { return std::make_unique<TAnsweringDialogs>(window); }});
-    if (!Engine.StartMessage.empty()) Window->Dialogs().ShowMessage(Engine.StartMessage);
-    Engine.Engine->Reset();  // with no document, as at start
+    Window = OpenFilingWindow(
+        {ProgramFolder(), Folder.File("cache/")}, Engine,
+        {transport ? *transport : Transport, Timers, Prompts, Print,
+         [](QWidget* window) { return std::make_unique<TAnsweringDialogs>(window); }});
   }
 
   TAnsweringDialogs& Dialogs() { return static_cast<TAnsweringDialogs&>(Window->Dialogs()); }
@@ -113,21 +87,21 @@ public:
     document.PersonalDetails.Surname = surname;
     document.PersonalDetails.OfficialUse = "12345 67890";
     document.SaveToFile(path);
-    Prompts.FileToOpen = PathToQt(path);
+    Prompts.FileNames.push_back(PathToQt(path));
     return path;
   }
   std::string ChooseFile(const std::string& name, const std::string& bytes) {
     const std::string path = Folder.File(name);
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     WriteFileAtomically(path, bytes);
-    Prompts.FileToOpen = PathToQt(path);
+    Prompts.FileNames.push_back(PathToQt(path));
     return path;
   }
 
   TTempFolder Folder;
   TFakeTransport Transport;
   TFakeTimers Timers;
-  TAnsweringPrompts Prompts;
+  TScriptedPrompts Prompts;
   TPrintSession Print{TPrintSession::TTarget::Recording};
   TFilingEngine Engine;
   std::unique_ptr<TMainForm> Window;

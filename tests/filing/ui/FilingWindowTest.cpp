@@ -1,6 +1,6 @@
 #include "FilingWindowRig.h"
-#include "platform/core/FormatSettings.h"
 #include "filing/ui/InstructionsPage.h"
+#include "platform/core/FormatSettings.h"
 #include "platform/qt/THtmlView.h"
 
 #include <QAction>
@@ -37,7 +37,8 @@ TEST_F(FilingWindow, StartsWithoutConstantsAndRefusesToFileATaxDocument) {
     rig.Window->show();
     ASSERT_EQ(rig.Dialogs().Messages.size(), 1u);
     if (c.Files.Constants) {
-      EXPECT_NE(rig.Dialogs().Messages[0].find(c.StartMessage), std::string::npos) << rig.Dialogs().Messages[0];
+      EXPECT_NE(rig.Dialogs().Messages[0].find(c.StartMessage), std::string::npos)
+          << rig.Dialogs().Messages[0];
     } else {
       EXPECT_EQ(rig.Dialogs().Messages[0], c.StartMessage);
     }
@@ -85,6 +86,7 @@ TEST_F(FilingWindow, ReadsItsServersFromItsSettingsFile) {
     }
 
     rig.ChooseTaxFile("return.tax");
+    rig.Prompts.Answers = {TPrompts::TAnswer::Yes};
     rig.Window->Submittaxdocument1Click();
     ASSERT_EQ(rig.Transport.Posts.size(), c.Endpoint.empty() ? 0u : 1u);
     if (c.Endpoint.empty()) continue;
@@ -119,7 +121,7 @@ TEST_F(FilingWindow, SubmitGoesAsFarAsTheUserAgrees) {
     if (c.ChooseFile) path = rig.ChooseTaxFile("return.tax");
     if (c.WrongHeader) path = rig.ChooseFile("return.tax", "[Not a Tax Document]\r\n7.0\r\n\r\n");
     const std::string before = path.empty() ? "" : ReadFileBytes(path);
-    rig.Prompts.Answer = c.Answer;
+    rig.Prompts.Answers = {c.Answer};
     rig.Dialogs().LoginOK = c.LoginOK;
 
     rig.Window->Submittaxdocument1Click();
@@ -127,7 +129,8 @@ TEST_F(FilingWindow, SubmitGoesAsFarAsTheUserAgrees) {
     EXPECT_EQ(rig.Prompts.FileQuestions.size(), 1u);
     EXPECT_EQ(rig.Prompts.Questions.size(), c.Questions);
     if (c.Questions) {
-      EXPECT_EQ(rig.Prompts.Questions[0], "Are you sure you want to submit this tax document to the Inland Revenue?");
+      EXPECT_EQ(rig.Prompts.Questions[0],
+                "Are you sure you want to submit this tax document to the Inland Revenue?");
     }
     EXPECT_EQ(rig.Dialogs().Messages.size(), c.WrongHeader ? 1u : 0u);
     EXPECT_EQ(rig.Field("edTaxpayer"), c.Shown ? "Mrs Ann Smith" : "");
@@ -157,7 +160,8 @@ TEST_F(FilingWindow, AnXmlFileIsReadAndShownButNeverSent) {
   } cases[] = {
       {"envelope and name", "prepared.xml", SAXml, "Mrs Ann Smith", true, nullptr},
       {"upper-case suffix", "PREPARED.XML", SAXml, "Mrs Ann Smith", true, nullptr},
-      {"envelope without a name", "noname.xml", "<IR_SA_Envelope><SA100/></IR_SA_Envelope>", "", false, nullptr},
+      {"envelope without a name", "noname.xml", "<IR_SA_Envelope><SA100/></IR_SA_Envelope>", "",
+       false, nullptr},
       {"no envelope", "other.xml", "<GovTalkMessage><Body/></GovTalkMessage>", "", false,
        "This is not a valid SA XML message file"},
       {"a .tax in a folder x.xml.d", "x.xml.d/return.tax", "", "Mrs Ann Smith", false, nullptr},
@@ -165,14 +169,15 @@ TEST_F(FilingWindow, AnXmlFileIsReadAndShownButNeverSent) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     TFilingWindowRig rig;
-    rig.Prompts.Answer = TPrompts::TAnswer::No;
-    const std::string path = c.Bytes.empty() ? rig.ChooseTaxFile(c.File) : rig.ChooseFile(c.File, c.Bytes);
+    const std::string path =
+        c.Bytes.empty() ? rig.ChooseTaxFile(c.File) : rig.ChooseFile(c.File, c.Bytes);
 
     rig.Window->Submittaxdocument1Click();
 
     EXPECT_EQ(rig.Window->XmlFileLoaded(), c.XmlLoaded);
     EXPECT_EQ(rig.Field("edTaxpayer"), c.Taxpayer);
-    EXPECT_EQ(rig.Prompts.Questions.size(), c.Bytes.empty() ? 1u : 0u);  // only a .tax is asked about
+    EXPECT_EQ(rig.Prompts.Questions.size(),
+              c.Bytes.empty() ? 1u : 0u);  // only a .tax is asked about
     if (c.Message) {
       EXPECT_EQ(rig.Dialogs().Messages, std::vector<std::string>{c.Message});
     } else {
@@ -191,14 +196,16 @@ TEST_F(FilingWindow, InstructionLinksRunTheirCommands) {
   auto click = [&](const char* target) { emit instructions->anchorClicked(QUrl(target)); };
 
   rig.ChooseTaxFile("return.tax");
+  rig.Prompts.Answers = {TPrompts::TAnswer::Yes};
   click("submitreturn");
   ASSERT_EQ(rig.Transport.Posts.size(), 1u);
   EXPECT_EQ(instructions->source(), QUrl());  // the viewer never follows a link itself
 
   rig.Window->Exchange().ReceiptLines.Add("<P>Filed<BR>");
-  rig.Prompts.FileToSave = PathToQt(rig.Folder.File("saved.html"));
+  rig.Prompts.FileNames.push_back(PathToQt(rig.Folder.File("saved.html")));
   click("saveresponse");
-  EXPECT_EQ(ReadFileBytes(rig.Folder.File("saved.html")), "<HTML>\r\n<BODY>\r\n<P>Filed<BR>\r\n</BODY>\r\n</HTML>\r\n");
+  EXPECT_EQ(ReadFileBytes(rig.Folder.File("saved.html")),
+            "<HTML>\r\n<BODY>\r\n<P>Filed<BR>\r\n</BODY>\r\n</HTML>\r\n");
   EXPECT_EQ(rig.Prompts.FileQuestions.back().Filter, "HTML File (*.html)");
   EXPECT_EQ(rig.Prompts.FileQuestions.back().Folder, PathToQt(rig.Folder.Path.string()));
 

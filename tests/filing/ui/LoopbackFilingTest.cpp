@@ -49,6 +49,7 @@ protected:
     Await([this, timer] { Rig.Window->Exchange().TimerFired(timer); });
   }
   void FileAReturn() {
+    Rig.Prompts.Answers = {TPrompts::TAnswer::Yes};
     Await([this] { Rig.Window->Submittaxdocument1Click(); });
     Fire(TFilingTimer::Poll);
     Fire(TFilingTimer::SubmissionResponse);
@@ -74,7 +75,7 @@ TEST_F(LoopbackFiling, FilesAReturnAndKeepsThePasswordOutOfEveryFileAndTheLog) {
   EXPECT_TRUE(session.contains("Inland Revenue Internet Filing Receipt")) << session.toStdString();
   EXPECT_TRUE(session.contains("Mrs Ann Smith"));
 
-  Rig.Prompts.FileToSave = PathToQt(Rig.Folder.File("saved.html"));
+  Rig.Prompts.FileNames.push_back(PathToQt(Rig.Folder.File("saved.html")));
   Rig.Window->SaveIRresponsetofile1Click();
   Rig.Window->FilePrint();
   EXPECT_EQ(Rig.Print.Recorded().size(), 1u);
@@ -99,6 +100,8 @@ TEST_F(LoopbackFiling, ASecondFilingShowsTheLastLogin) {
   Rig.ChooseTaxFile("return.tax");
   FileAReturn();
   Rig.Dialogs().LoginOK = false;
+  Rig.ChooseTaxFile("return.tax");
+  Rig.Prompts.Answers = {TPrompts::TAnswer::Yes};
   Rig.Window->Submittaxdocument1Click();
 
   ASSERT_EQ(Rig.Dialogs().LoginsShown.size(), 2u);
