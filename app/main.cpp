@@ -8,11 +8,11 @@
 #include "platform/qt/TQuitSignals.h"
 #include "shell/EngineLink.h"
 #include "shell/ErrorText.h"
-#include "shell/ProgramFormats.h"
+#include "platform/qt/ProgramFormats.h"
 #include "shell/TKelHints.h"
 #include "shell/TMainForm.h"
 #include "shell/TSingleInstance.h"
-#include "shell/UserFolders.h"
+#include "platform/qt/UserFolders.h"
 
 #include <QApplication>
 #include <QMessageBox>

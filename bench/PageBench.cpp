@@ -17,7 +17,7 @@
 #include "shell/EngineLink.h"
 #include "shell/Screens.h"
 #include "shell/TPageFactory.h"
-#include "shell/TPrompts.h"
+#include "platform/qt/TPrompts.h"
 #include "shell/TfEntryForm.h"
 #include "SourcePaths.h"
 

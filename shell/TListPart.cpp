@@ -3,7 +3,7 @@
 #include "Style.h"
 #include "TChoiceBox.h"
 #include "TKelButton.h"
-#include "TPrompts.h"
+#include "platform/qt/TPrompts.h"
 #include "TdlgConfirmAddItem.h"
 #include "TfrmImageStore.h"
 #include "platform/qt/QtText.h"

@@ -7,7 +7,7 @@
 #include "TBusyCursor.h"
 #include "THelpViewer.h"
 #include "TMainForm.h"
-#include "TPrompts.h"
+#include "platform/qt/TPrompts.h"
 #include "model/Globals.h"
 #include "platform/qt/DrawnIcon.h"
 #include "platform/qt/QtText.h"

@@ -4,7 +4,7 @@
 
 #include "Screens.h"
 #include "TMainForm.h"
-#include "TPrompts.h"
+#include "platform/qt/TPrompts.h"
 #include "model/Globals.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Strings.h"

@@ -6,7 +6,7 @@
 
 #include "SpouseLookup.h"
 #include "TPageFactory.h"
-#include "TPrompts.h"
+#include "platform/qt/TPrompts.h"
 #include "TRecentFiles.h"
 
 #include <QMainWindow>

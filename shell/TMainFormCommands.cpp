@@ -3,7 +3,7 @@
 #include "TMainForm.h"
 
 #include "ErrorText.h"
-#include "PrintTarget.h"
+#include "platform/qt/PrintTarget.h"
 #include "TDlgWarning.h"
 #include "THelpViewer.h"
 #include "TMDIChild.h"

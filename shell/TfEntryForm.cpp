@@ -5,7 +5,7 @@
 #include "TCaptionLabel.h"
 #include "TChoiceBox.h"
 #include "TKelButton.h"
-#include "TPrompts.h"
+#include "platform/qt/TPrompts.h"
 #include "TfDlgAddInfo.h"
 #include "TfrmImageStore.h"
 #include "TileGraphic.h"

@@ -4,7 +4,7 @@
 #include "Style.h"
 #include "THelpViewer.h"
 #include "TKelButton.h"
-#include "TPrompts.h"
+#include "platform/qt/TPrompts.h"
 #include "TfEntryForm.h"
 #include "TfrmImageStore.h"
 #include "TfrmViewMinicalcReport.h"

@@ -1,10 +1,10 @@
 #include "TfrmViewMinicalcReport.h"
 
-#include "PrintTarget.h"
+#include "platform/qt/PrintTarget.h"
 #include "Style.h"
 #include "TKelButton.h"
 #include "TKelPanel.h"
-#include "TPrompts.h"
+#include "platform/qt/TPrompts.h"
 #include "TfEntryForm.h"
 #include "TfrmImageStore.h"
 #include "platform/qt/QtText.h"

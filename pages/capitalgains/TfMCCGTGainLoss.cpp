@@ -12,7 +12,7 @@
 #include "shell/MiniCalcReport.h"
 #include "shell/TChoiceBox.h"
 #include "shell/TKelButton.h"
-#include "shell/TPrompts.h"
+#include "platform/qt/TPrompts.h"
 #include "shell/TfEntryForm.h"
 
 #include <QGridLayout>

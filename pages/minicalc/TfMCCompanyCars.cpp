@@ -15,7 +15,7 @@
 #include "shell/TBoundControl.h"
 #include "shell/TKelButton.h"
 #include "shell/TKelPanel.h"
-#include "shell/TPrompts.h"
+#include "platform/qt/TPrompts.h"
 #include "shell/TfEntryForm.h"
 #include "shell/TfrmViewMinicalcReport.h"
 

@@ -4,12 +4,12 @@
 #include "model/TTaxDocument.h"
 #include "platform/qt/THtmlView.h"
 #include "platform/qt/TPrintSession.h"
-#include "shell/PrintTarget.h"
+#include "platform/qt/PrintTarget.h"
 #include "shell/Screens.h"
 #include "shell/Style.h"
 #include "shell/TDlgPrintProgress.h"
 #include "shell/TPageFactory.h"
-#include "shell/TPrompts.h"
+#include "platform/qt/TPrompts.h"
 
 #include <QApplication>
 #include <QBoxLayout>

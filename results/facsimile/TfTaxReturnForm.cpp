@@ -9,12 +9,12 @@
 #include "platform/qt/TPrintSession.h"
 #include "results/TKELTaxFormWindow2001.h"
 #include "results/layouts/FormLayouts.h"
-#include "shell/PrintTarget.h"
+#include "platform/qt/PrintTarget.h"
 #include "shell/TDlgPrintProgress.h"
 #include "shell/TDlgPrintSelection.h"
 #include "shell/TKelButton.h"
 #include "shell/TKelPanel.h"
-#include "shell/TPrompts.h"
+#include "platform/qt/TPrompts.h"
 #include "shell/TfrmImageStore.h"
 
 #include <QApplication>

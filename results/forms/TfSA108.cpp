@@ -8,7 +8,7 @@
 #include "platform/qt/QtText.h"
 #include "results/facsimile/PageFiller.h"
 #include "results/layouts/FormLayouts.h"
-#include "shell/TPrompts.h"
+#include "platform/qt/TPrompts.h"
 
 #include <algorithm>
 #include <cmath>

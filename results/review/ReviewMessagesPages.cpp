@@ -11,7 +11,7 @@
 #include "platform/qt/THtmlView.h"
 #include "shell/ErrorText.h"
 #include "shell/TMDIChild.h"
-#include "shell/TPrompts.h"
+#include "platform/qt/TPrompts.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "platform/qt/TPrintSession.h"
 #include "results/review/WorkingFiles.h"
 #include "shell/ErrorText.h"
-#include "shell/PrintTarget.h"
+#include "platform/qt/PrintTarget.h"
 #include "shell/Style.h"
-#include "shell/TPrompts.h"
+#include "platform/qt/TPrompts.h"
 
 #include <QBoxLayout>
 #include <QFileInfo>

@@ -7,7 +7,7 @@
 #include "pages/personal/TfTaxDetails.h"
 #include "platform/qt/TDateField.h"
 #include "platform/core/AtomicFile.h"
-#include "shell/ProgramFormats.h"
+#include "platform/qt/ProgramFormats.h"
 #include "shell/TKelButton.h"
 
 #include <QCheckBox>

@@ -16,35 +16,6 @@ void ProcessEvents() {
   QCoreApplication::processEvents();
 }
 
-TPrompts::TAnswer TScriptedPrompts::Ask(QWidget*, const QString& text, bool) {
-  Questions.push_back(text);
-  if (Answers.empty()) return TAnswer::Cancel;
-  const TAnswer answer = Answers.front();
-  Answers.pop_front();
-  return answer;
-}
-
-QString TScriptedPrompts::NextFileName(const TFileQuestion& question) {
-  FileQuestions.push_back(question);
-  if (FileNames.empty()) return {};
-  const QString name = FileNames.front();
-  FileNames.pop_front();
-  return name;
-}
-
-QString TScriptedPrompts::OpenFileName(QWidget*, const TFileQuestion& question) {
-  return NextFileName(question);
-}
-
-QString TScriptedPrompts::SaveFileName(QWidget*, const TFileQuestion& question) {
-  return NextFileName(question);
-}
-
-int TScriptedPrompts::Exec(QDialog& dialog) {
-  Dialogs.push_back(dialog.objectName());
-  return OnExec ? OnExec(dialog) : QDialog::Rejected;
-}
-
 ShellTest::ShellTest() {
   EnsureApplication();
   QDir(Temp.path()).mkpath("config");

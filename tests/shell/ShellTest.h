@@ -4,7 +4,7 @@
 
 #include "shell/TMDIChild.h"
 #include "shell/TMainForm.h"
-#include "shell/TPrompts.h"
+#include "tests/platform/qt/ScriptedPrompts.h"
 
 #include <QDialog>
 #include <QTemporaryDir>
@@ -20,33 +20,6 @@
 // One QApplication for the whole test program, on the offscreen platform.
 void EnsureApplication();
 void ProcessEvents();
-
-// Answers questions from queues; an empty queue answers Cancel, or "" for a
-// file name. Everything asked is kept for the test to look at.
-class TScriptedPrompts : public TPrompts {
-public:
-  TAnswer Ask(QWidget*, const QString& text, bool withCancel) override;
-  void Notice(QWidget*, const QString& text) override { Notices.push_back(text); }
-  void Failure(QWidget*, const QString& text) override { Failures.push_back(text); }
-  QString OpenFileName(QWidget*, const TFileQuestion& question) override;
-  QString SaveFileName(QWidget*, const TFileQuestion& question) override;
-  int Exec(QDialog& dialog) override;
-
-  // Plays the user's part in a dialog and gives its result; without it every
-  // dialog is cancelled.
-  std::function<int(QDialog&)> OnExec;
-
-  std::deque<TAnswer> Answers;
-  std::deque<QString> FileNames;
-  std::vector<QString> Questions;
-  std::vector<QString> Notices;
-  std::vector<QString> Failures;
-  std::vector<TFileQuestion> FileQuestions;
-  std::vector<QString> Dialogs;  // object names of the dialogs shown
-
-private:
-  QString NextFileName(const TFileQuestion& question);
-};
 
 class ShellTest : public ::testing::Test {
 protected:

@@ -1,4 +1,4 @@
-#include "shell/ProgramFormats.h"
+#include "platform/qt/ProgramFormats.h"
 
 #include <gtest/gtest.h>
 

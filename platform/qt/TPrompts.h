@@ -1,4 +1,4 @@
-// What the shell asks the user. The program shows dialogs; tests give the
+// What the programs' windows ask the user. The program shows dialogs; tests give the
 // answers.
 #pragma once
 

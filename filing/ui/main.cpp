@@ -1,0 +1,58 @@
+// FR2001QFL: the process-wide formats, the engine with the constants of
+// "FR2001.INI" beside the program (or none, after telling the user), the
+// window and its dialogs, the engine's one Reset with no document, then the
+// user's date separator and the event loop. The window is given its engine,
+// so the global CalcEngine of FR2001 stays unused here.
+#include "FilingStart.h"
+#include "filing/core/GatewayExchange.h"
+#include "filing/net/THttpsTransport.h"
+#include "filing/net/TQtTimerHost.h"
+#include "model/Globals.h"
+#include "platform/qt/ProgramFormats.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/TPrintSession.h"
+#include "platform/qt/TPrompts.h"
+#include "platform/qt/TQuitSignals.h"
+#include "platform/qt/UserFolders.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+const QString Title = "Fiscora 2001 QFL Program";
+
+int Run() {
+  TProgramFormats formats(UserFormatSettings());
+  const std::string programFolder = PathFromQt(QApplication::applicationDirPath()) + "/";
+  const TFilingEngine engine = CreateFilingEngine(programFolder);  // outlives the window
+  TDialogPrompts prompts;
+  TPrintSession printSession;
+  THttpsTransport transport;
+  TQtTimerHost timers;
+  const std::unique_ptr<TMainForm> main =
+      OpenFilingWindow({programFolder, UserCacheFolder()}, engine,
+                       {transport, timers, prompts, printSession,
+                        [](QWidget* window) { return std::make_unique<TFilingDialogs>(window); }});
+  timers.Fired = [&main](TFilingTimer timer) { main->Exchange().TimerFired(timer); };
+
+  formats.UseUserDateSeparator();
+  SetBlankDates();
+  main->show();
+  return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(Title);
+  TQuitSignals quit([] { QApplication::closeAllWindows(); });
+  try {
+    return Run();
+  } catch (const std::exception& e) {
+    QMessageBox::critical(nullptr, Title,
+                          Title + " has stopped.\n\n" + QString::fromLocal8Bit(e.what()));
+    return 1;
+  }
+}
