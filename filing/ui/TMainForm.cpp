@@ -1,5 +1,6 @@
 #include "TMainForm.h"
 
+#include "FilingLook.h"
 #include "InstructionsPage.h"
 #include "filing/core/GatewayExchange.h"
 #include "filing/core/Receipts.h"
@@ -71,7 +72,7 @@ TMainForm::TMainForm(TFilingFolders folders, TFiscora& engine, std::string noCon
     : Folders(std::move(folders)), Engine(engine), NoConstants(std::move(noConstants)),
       Ports(std::move(ports)),
       TheSettings(ReadFilingSettings(TIniFile(Folders.Program + FilingSettingsFileName))) {
-  setWindowTitle("Fiscora 2001 QFL Program");
+  setWindowTitle(FilingProgramTitle);
   setStyleSheet(WindowStyle);
   CreatePanes();
   CreateMenus();

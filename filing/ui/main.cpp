@@ -3,6 +3,7 @@
 // window and its dialogs, the engine's one Reset with no document, then the
 // user's date separator and the event loop. The window is given its engine,
 // so the global CalcEngine of FR2001 stays unused here.
+#include "FilingLook.h"
 #include "FilingStart.h"
 #include "filing/core/GatewayExchange.h"
 #include "filing/net/THttpsTransport.h"
@@ -19,8 +20,6 @@
 #include <QMessageBox>
 
 namespace {
-
-const QString Title = "Fiscora 2001 QFL Program";
 
 int Run() {
   TProgramFormats formats(UserFormatSettings());
@@ -46,13 +45,14 @@ int Run() {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(Title);
+  QApplication::setApplicationName(FilingProgramTitle);
   TQuitSignals quit([] { QApplication::closeAllWindows(); });
   try {
     return Run();
   } catch (const std::exception& e) {
-    QMessageBox::critical(nullptr, Title,
-                          Title + " has stopped.\n\n" + QString::fromLocal8Bit(e.what()));
+    QMessageBox::critical(nullptr, FilingProgramTitle,
+                          FilingProgramTitle + " has stopped.\n\n" +
+                              QString::fromLocal8Bit(e.what()));
     return 1;
   }
 }
