@@ -95,6 +95,24 @@ void TGatewayExchange::SendSubmissionPollManual() {
   Send(TMessageKind::SubmissionPoll, TCopy::SubmissionPollManual, 0, EndpointUrl);
 }
 
+bool TGatewayExchange::AskIdentifierAndLogin(std::string& id) {
+  return Ports.Prompts.AskCorrelationID(id) && ShowLogin();
+}
+
+void TGatewayExchange::AskAndSendSubmissionPoll() {
+  std::string id;
+  if (!AskIdentifierAndLogin(id)) return;
+  Ports.Store.Document().CorrelationID = id;
+  SendSubmissionPollManual();
+}
+
+void TGatewayExchange::AskAndSendDeleteRequest() {
+  std::string id;
+  if (!AskIdentifierAndLogin(id)) return;
+  DeleteCorrelationID = id;
+  SendDeleteRequest();
+}
+
 // Timers ----------------------------------------------------------------------
 
 void TGatewayExchange::TimerFired(TFilingTimer timer) {

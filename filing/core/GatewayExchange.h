@@ -64,6 +64,10 @@ public:
   void SendDeleteRequest();
   void SendDataRequest();
   void SendSubmissionPollManual();
+  // The hand-started poll and delete request: the correlation-identifier
+  // dialog, then the login; nothing is sent when either is cancelled.
+  void AskAndSendSubmissionPoll();
+  void AskAndSendDeleteRequest();
 
   void TimerFired(TFilingTimer timer);
 
@@ -74,6 +78,7 @@ public:
   void ReplyFailed(const std::string& reason) override;
 
 private:
+  bool AskIdentifierAndLogin(std::string& id);
   void ResetSession();
   void ShowSessionResponse();
   void Log(const std::string& line);

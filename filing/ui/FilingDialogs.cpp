@@ -33,9 +33,9 @@ private:
 }  // namespace
 
 struct TFilingDialogs::TWindows {
-  TWindows(TFilingDialogs& prompts, QWidget* main)
+  explicit TWindows(QWidget* main)
       : Main(main), Login(main), About(main), DeleteRequest(main), DataResponse(main),
-        Manual(prompts, main), TimeOut(main) {}
+        Manual(main), TimeOut(main) {}
 
   QPointer<QWidget> Main;
   TWindow<TfrmLogin> Login;
@@ -47,7 +47,7 @@ struct TFilingDialogs::TWindows {
 };
 
 TFilingDialogs::TFilingDialogs(QWidget* mainWindow)
-    : Windows(std::make_unique<TWindows>(*this, mainWindow)) {}
+    : Windows(std::make_unique<TWindows>(mainWindow)) {}
 TFilingDialogs::~TFilingDialogs() = default;
 
 void TFilingDialogs::ShowMessage(const std::string& text) {
@@ -84,9 +84,9 @@ void TFilingDialogs::ShowAbout(const TServerFacts& server) {
   Windows->About->exec();
 }
 
-void TFilingDialogs::RunManual(TGatewayExchange& exchange, TDocumentStore& store) {
+void TFilingDialogs::RunManual(TGatewayExchange& exchange) {
   ShowTimeOut();
-  Windows->Manual->Run(exchange, store);
+  Windows->Manual->Run(exchange);
 }
 
 void TFilingDialogs::ShowManualReply(const std::string& text) { Windows->Manual->ShowReply(text); }

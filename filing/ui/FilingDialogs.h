@@ -8,7 +8,6 @@
 #include <string>
 
 class QWidget;
-class TDocumentStore;
 class TGatewayExchange;
 
 // What the about box says about the server every message goes to.
@@ -34,7 +33,7 @@ public:
   void ShowAbout(const TServerFacts& server);
   // "Manually send messages": the time-out advice, then the manual window,
   // modal; the exchange is in manual mode while that window is open.
-  void RunManual(TGatewayExchange& exchange, TDocumentStore& store);
+  void RunManual(TGatewayExchange& exchange);
   // A reply parsed in manual mode, shown as text in the manual window.
   void ShowManualReply(const std::string& text);
 

@@ -100,9 +100,6 @@ private:
   bool LoadTaxFile(const QString& path);
   void ShowFile(const QString& path, const QString& taxpayer);
   void ClearFile();
-  // The correlation-identifier dialog and then the login; false when either
-  // is cancelled.
-  bool AskIdentifierAndLogin(std::string& id);
   QString LastFolder() const;
 
   const TFilingFolders Folders;

@@ -156,19 +156,12 @@ void TMainForm::htmlvInstructionsHotSpotClick(const QString& target) {
 
 // Hand-started messages ----------------------------------------------------------------
 
-bool TMainForm::AskIdentifierAndLogin(std::string& id) {
-  return TheDialogs->AskCorrelationID(id) && TheExchange->ShowLogin();
-}
-
 void TMainForm::btnManualClick() {
-  TheDialogs->RunManual(*TheExchange, TheDocument);
+  TheDialogs->RunManual(*TheExchange);
 }
 
 void TMainForm::Button2Click() {
-  std::string id;
-  if (!AskIdentifierAndLogin(id)) return;
-  TheExchange->DeleteCorrelationID = id;
-  TheExchange->SendDeleteRequest();
+  TheExchange->AskAndSendDeleteRequest();
 }
 
 void TMainForm::Requesttoviewsubmitteddocuments1Click() {
@@ -176,8 +169,5 @@ void TMainForm::Requesttoviewsubmitteddocuments1Click() {
 }
 
 void TMainForm::btnSendSubmissionPollClick() {
-  std::string id;
-  if (!AskIdentifierAndLogin(id)) return;
-  TheDocument.Document().CorrelationID = id;
-  TheExchange->SendSubmissionPollManual();
+  TheExchange->AskAndSendSubmissionPoll();
 }

@@ -1,9 +1,7 @@
 #include "TfManual.h"
 
 #include "FilingLook.h"
-#include "filing/core/DocumentStore.h"
 #include "filing/core/GatewayExchange.h"
-#include "model/TTaxDocument.h"
 #include "platform/qt/QtText.h"
 
 #include <QHBoxLayout>
@@ -17,13 +15,12 @@ namespace {
 struct TManualButton {
   const char* Name;
   const char* Caption;
-  void (TfManual::*Action)();  // none: the button does nothing
+  void (*Action)(TGatewayExchange& exchange);  // none: the button does nothing
 };
 
 }  // namespace
 
-TfManual::TfManual(TFilingPrompts& prompts, QWidget* parent)
-    : QDialog(parent), Memo1(new QPlainTextEdit(this)), Prompts(prompts) {
+TfManual::TfManual(QWidget* parent) : QDialog(parent), Memo1(new QPlainTextEdit(this)) {
   setObjectName("fManual");
   setWindowTitle("fManual");
   SetFilingLook(*this);
@@ -33,10 +30,17 @@ TfManual::TfManual(TFilingPrompts& prompts, QWidget* parent)
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
   const TManualButton buttons[] = {
-      {"btnSubmissionRequest", "Send Submission Request", &TfManual::SendSubmissionRequest},
-      {"btnSubmissionPoll", "Send Submission Poll", &TfManual::SendSubmissionPoll},
-      {"btnDataRequest", "Send Data Request", &TfManual::SendDataRequest},
-      {"btnDeleteRequest", "Send Delete Request", &TfManual::SendDeleteRequest},
+      {"btnSubmissionRequest", "Send Submission Request",
+       [](TGatewayExchange& exchange) {
+         if (exchange.ShowLogin()) exchange.SendSubmissionRequest();
+       }},
+      {"btnSubmissionPoll", "Send Submission Poll",
+       [](TGatewayExchange& exchange) { exchange.AskAndSendSubmissionPoll(); }},
+      // The exchange asks for the login itself.
+      {"btnDataRequest", "Send Data Request",
+       [](TGatewayExchange& exchange) { exchange.SendDataRequest(); }},
+      {"btnDeleteRequest", "Send Delete Request",
+       [](TGatewayExchange& exchange) { exchange.AskAndSendDeleteRequest(); }},
       {"btnShowFiles", "Show tax files and correlation ids", nullptr},
   };
   auto* column = new QVBoxLayout;
@@ -46,7 +50,7 @@ TfManual::TfManual(TFilingPrompts& prompts, QWidget* parent)
     button->setAutoDefault(false);
     if (b.Action)
       connect(button, &QPushButton::clicked, this, [this, action = b.Action] {
-        if (Exchange) (this->*action)();
+        if (Exchange) action(*Exchange);
       });
     column->addWidget(button);
   }
@@ -58,41 +62,13 @@ TfManual::TfManual(TFilingPrompts& prompts, QWidget* parent)
   resize(720, 420);
 }
 
-void TfManual::Run(TGatewayExchange& exchange, TDocumentStore& store) {
+void TfManual::Run(TGatewayExchange& exchange) {
   const QScopedValueRollback<bool> manual(exchange.ManualMode, true);
   Exchange = &exchange;
-  Store = &store;
   exec();
   Exchange = nullptr;
-  Store = nullptr;
 }
 
 void TfManual::ShowReply(const std::string& text) {
   Memo1->setPlainText(ToQt(text).replace("\r\n", "\n"));
-}
-
-bool TfManual::AskIdentifierAndLogin(std::string& id) {
-  return Prompts.AskCorrelationID(id) && Exchange->ShowLogin();
-}
-
-void TfManual::SendSubmissionRequest() {
-  if (!Exchange->ShowLogin()) return;
-  Exchange->SendSubmissionRequest();
-}
-
-void TfManual::SendSubmissionPoll() {
-  std::string id;
-  if (!AskIdentifierAndLogin(id)) return;
-  Store->Document().CorrelationID = id;
-  Exchange->SendSubmissionPollManual();
-}
-
-// The exchange asks for the login itself.
-void TfManual::SendDataRequest() { Exchange->SendDataRequest(); }
-
-void TfManual::SendDeleteRequest() {
-  std::string id;
-  if (!AskIdentifierAndLogin(id)) return;
-  Exchange->DeleteCorrelationID = id;
-  Exchange->SendDeleteRequest();
 }

@@ -3,6 +3,7 @@
 
 #include "filing/core/FilingPrompts.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,20 @@ public:
   std::vector<std::string> StatusReports;
   TLogin Typed{"ANN01", "pa55&<word>", true};
   bool LoginOK = true;
+  // The correlation dialog's answers in turn; "" or none left is Cancel.
+  std::deque<std::string> Identifiers;
 
   void ShowMessage(const std::string& text) override { Messages.push_back(text); }
   void ShowTimeOut() override { ++TimeOuts; }
   void ShowStatusReport(const std::string& path) override { StatusReports.push_back(path); }
-  bool AskCorrelationID(std::string&) override { return false; }
+  bool AskCorrelationID(std::string& id) override {
+    if (Identifiers.empty()) return false;
+    const std::string answer = Identifiers.front();
+    Identifiers.pop_front();
+    if (answer.empty()) return false;
+    id = answer;
+    return true;
+  }
   bool AskLogin(TLogin& login) override {
     if (LoginOK) login = Typed;
     return LoginOK;

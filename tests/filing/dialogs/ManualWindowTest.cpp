@@ -1,7 +1,6 @@
 // The manual window: the time-out advice first, then its buttons drive the
 // exchange in manual mode, which ends when the window closes.
 #include "DialogsFixture.h"
-#include "filing/ui/TdlgDeleteRequest.h"
 #include "filing/ui/Tdlg_TimeOut.h"
 #include "filing/ui/TfManual.h"
 #include "tests/filing/core/ExchangeRig.h"
@@ -16,13 +15,7 @@ const std::string Server = "https://gateway.test/submission";
 class ManualWindow : public FilingDialogsTest {
 protected:
   // The correlation dialog's next answer: an identifier, or Cancel when none.
-  void AnswerIdentifier(const char* id) {
-    Script.Then<TdlgDeleteRequest>([id](TdlgDeleteRequest& dialog) {
-      if (!id) return Click(dialog, "CancelBtn");
-      Retype(dialog.Edit1, id);
-      Click(dialog, "OKBtn");
-    });
-  }
+  void AnswerIdentifier(const char* id) { Rig.Prompts.Identifiers.push_back(id ? id : ""); }
   bool Posted(std::size_t n, const std::string& part) const {
     return Transport.Posts.size() == n &&
            Transport.Posts.back().Body.find(part) != std::string::npos;
@@ -75,7 +68,7 @@ TEST_F(ManualWindow, ButtonsSendEachMessageInManualMode) {
     EXPECT_EQ(Transport.Posts.size(), 4u);
     manual.reject();
   });
-  Dialogs.RunManual(Exchange, Rig.Document);
+  Dialogs.RunManual(Exchange);
   EXPECT_TRUE(Script.Done());
   EXPECT_FALSE(Exchange.ManualMode);
 }
@@ -96,6 +89,6 @@ TEST_F(ManualWindow, ACancelledQuestionSendsNothing) {
     EXPECT_EQ(Rig.Document.Document().CorrelationID, "");
     manual.reject();
   });
-  Dialogs.RunManual(Exchange, Rig.Document);
+  Dialogs.RunManual(Exchange);
   EXPECT_FALSE(Exchange.ManualMode);
 }
