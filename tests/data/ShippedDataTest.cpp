@@ -9,10 +9,8 @@
 
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <map>
 
 namespace fs = std::filesystem;
 
@@ -72,8 +70,8 @@ TEST(ShippedData, PassesEveryCheck) {
     EXPECT_EQ(Joined(check.Faults(data)), "") << check.Name << " over " << data;
 }
 
-// Each copy breaks one thing; its check then finds faults the folder did not
-// have, each naming the file.
+// Each copy of the sound folder breaks one thing; its check then finds
+// faults, each naming the file.
 TEST(BrokenData, EachCheckFindsItsFaultAndNamesTheFile) {
   struct Case {
     const char* What;
@@ -141,7 +139,6 @@ TEST(BrokenData, EachCheckFindsItsFaultAndNamesTheFile) {
       {"a page image removed", "forms",
        [](const std::string& d) { fs::remove(d + "IRFORMS/SA105-2.svg"); }, "IRFORMS/SA105-2.svg"},
   };
-  std::map<std::string, TFaults> before;  // of the unbroken folder, by check
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
     QTemporaryDir folder;
@@ -150,12 +147,8 @@ TEST(BrokenData, EachCheckFindsItsFaultAndNamesTheFile) {
     fs::copy(DataFolder(), data,
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     c.Break(data);
-    if (!before.count(c.Check)) before[c.Check] = RunCheck(c.Check, DataFolder());
-    TFaults added;
-    for (const std::string& fault : RunCheck(c.Check, data))
-      if (std::find(before[c.Check].begin(), before[c.Check].end(), fault) == before[c.Check].end())
-        added.push_back(fault);
-    ASSERT_FALSE(added.empty()) << c.Check;
-    for (const std::string& fault : added) EXPECT_TRUE(fault.starts_with(c.File)) << fault;
+    const TFaults faults = RunCheck(c.Check, data);
+    ASSERT_FALSE(faults.empty()) << c.Check;
+    for (const std::string& fault : faults) EXPECT_TRUE(fault.starts_with(c.File)) << fault;
   }
 }
