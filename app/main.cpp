@@ -4,15 +4,15 @@
 #include "PageMakers.h"
 #include "engine/TSettingsError.h"
 #include "model/Globals.h"
+#include "platform/qt/ProgramFormats.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/TQuitSignals.h"
+#include "platform/qt/UserFolders.h"
 #include "shell/EngineLink.h"
 #include "shell/ErrorText.h"
-#include "platform/qt/ProgramFormats.h"
 #include "shell/TKelHints.h"
 #include "shell/TMainForm.h"
 #include "shell/TSingleInstance.h"
-#include "platform/qt/UserFolders.h"
 
 #include <QApplication>
 #include <QMessageBox>

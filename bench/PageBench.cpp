@@ -6,20 +6,20 @@
 // texts.
 #include "LargeDocument.h"
 #include "RatioTimer.h"
+#include "SourcePaths.h"
 #include "app/PageMakers.h"
 #include "engine/TFiscora.h"
 #include "model/Globals.h"
 #include "model/TTaxDocument.h"
 #include "platform/core/TIniFile.h"
+#include "platform/qt/TPrompts.h"
 #include "results/TKELTaxFormWindow2001.h"
 #include "results/forms/TfSA100.h"
 #include "results/layouts/FormLayouts.h"
 #include "shell/EngineLink.h"
 #include "shell/Screens.h"
 #include "shell/TPageFactory.h"
-#include "platform/qt/TPrompts.h"
 #include "shell/TfEntryForm.h"
-#include "SourcePaths.h"
 
 #include <benchmark/benchmark.h>
 

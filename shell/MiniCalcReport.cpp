@@ -74,7 +74,7 @@ namespace {
 
 // The longest name that follows the "#" at pos, in any case.
 const TReportPlaceholder* PlaceholderAt(std::string_view line, std::size_t pos,
-                                  std::span<const TReportPlaceholder> values) {
+                                        std::span<const TReportPlaceholder> values) {
   const TReportPlaceholder* found = nullptr;
   std::size_t longest = 0;
   for (const TReportPlaceholder& value : values) {

@@ -3,10 +3,10 @@
 #include "Style.h"
 #include "TChoiceBox.h"
 #include "TKelButton.h"
-#include "platform/qt/TPrompts.h"
 #include "TdlgConfirmAddItem.h"
 #include "TfrmImageStore.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/TPrompts.h"
 
 #include <QComboBox>
 #include <QFocusEvent>

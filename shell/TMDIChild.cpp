@@ -7,11 +7,11 @@
 #include "TBusyCursor.h"
 #include "THelpViewer.h"
 #include "TMainForm.h"
-#include "platform/qt/TPrompts.h"
 #include "model/Globals.h"
 #include "platform/qt/DrawnIcon.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/TPrintSession.h"
+#include "platform/qt/TPrompts.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>

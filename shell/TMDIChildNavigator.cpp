@@ -4,11 +4,11 @@
 
 #include "Screens.h"
 #include "TMainForm.h"
-#include "platform/qt/TPrompts.h"
 #include "model/Globals.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Strings.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/TPrompts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -6,8 +6,8 @@
 
 #include "SpouseLookup.h"
 #include "TPageFactory.h"
-#include "platform/qt/TPrompts.h"
 #include "TRecentFiles.h"
+#include "platform/qt/TPrompts.h"
 
 #include <QMainWindow>
 #include <QPointer>

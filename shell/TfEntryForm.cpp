@@ -5,13 +5,13 @@
 #include "TCaptionLabel.h"
 #include "TChoiceBox.h"
 #include "TKelButton.h"
-#include "platform/qt/TPrompts.h"
 #include "TfDlgAddInfo.h"
 #include "TfrmImageStore.h"
 #include "TileGraphic.h"
 #include "model/TTaxDocument.h"
 #include "platform/qt/TDateField.h"
 #include "platform/qt/TNumericField.h"
+#include "platform/qt/TPrompts.h"
 #include "platform/qt/TUpperCaseValidator.h"
 
 #include <QApplication>

@@ -4,11 +4,11 @@
 #include "Style.h"
 #include "THelpViewer.h"
 #include "TKelButton.h"
-#include "platform/qt/TPrompts.h"
 #include "TfEntryForm.h"
 #include "TfrmImageStore.h"
 #include "TfrmViewMinicalcReport.h"
 #include "platform/qt/TDateField.h"
+#include "platform/qt/TPrompts.h"
 #include "platform/qt/TTableGrid.h"
 
 #include <QContextMenuEvent>

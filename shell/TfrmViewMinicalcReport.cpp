@@ -1,15 +1,15 @@
 #include "TfrmViewMinicalcReport.h"
 
-#include "platform/qt/PrintTarget.h"
 #include "Style.h"
 #include "TKelButton.h"
 #include "TKelPanel.h"
-#include "platform/qt/TPrompts.h"
 #include "TfEntryForm.h"
 #include "TfrmImageStore.h"
+#include "platform/qt/PrintTarget.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/THtmlView.h"
 #include "platform/qt/TPrintSession.h"
+#include "platform/qt/TPrompts.h"
 
 #include <QPainter>
 #include <QVBoxLayout>

@@ -8,11 +8,11 @@
 #include "platform/core/TConvertError.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/TNumericField.h"
+#include "platform/qt/TPrompts.h"
 #include "platform/qt/TTableGrid.h"
 #include "shell/MiniCalcReport.h"
 #include "shell/TChoiceBox.h"
 #include "shell/TKelButton.h"
-#include "platform/qt/TPrompts.h"
 #include "shell/TfEntryForm.h"
 
 #include <QGridLayout>

@@ -36,8 +36,9 @@ const char* FuelName(TCarFuel fuel) {
 
 }  // namespace
 
-std::vector<TReportPlaceholder> CarReportValues(const TCompanyCar& car, const TVaria& constants,
-                                          const std::string& employer) {
+std::vector<TReportPlaceholder> CarReportValues(const TCompanyCar& car,
+                                                const TVaria& constants,
+                                                const std::string& employer) {
   const TCarBenefit b = WorkOutCarBenefit(car, constants);
   const bool fuel = car.FuelForPrivateUse == 1;
   return {

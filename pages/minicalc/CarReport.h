@@ -11,8 +11,9 @@ class TCompanyCar;
 class TVaria;
 
 // The employer is the employment's name, or the minister's church.
-std::vector<TReportPlaceholder> CarReportValues(const TCompanyCar& car, const TVaria& constants,
-                                          const std::string& employer);
+std::vector<TReportPlaceholder> CarReportValues(const TCompanyCar& car,
+                                                const TVaria& constants,
+                                                const std::string& employer);
 
 // The template's lines with the car's values in them.
 TStringList CarReport(const TStringList& templateLines, const TCompanyCar& car,

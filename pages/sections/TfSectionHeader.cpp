@@ -2,14 +2,14 @@
 
 #include "model/Globals.h"
 #include "model/TTaxDocument.h"
+#include "platform/qt/PrintTarget.h"
 #include "platform/qt/THtmlView.h"
 #include "platform/qt/TPrintSession.h"
-#include "platform/qt/PrintTarget.h"
+#include "platform/qt/TPrompts.h"
 #include "shell/Screens.h"
 #include "shell/Style.h"
 #include "shell/TDlgPrintProgress.h"
 #include "shell/TPageFactory.h"
-#include "platform/qt/TPrompts.h"
 
 #include <QApplication>
 #include <QBoxLayout>

@@ -5,16 +5,16 @@
 #include "PrintPresets.h"
 #include "engine/TFiscora.h"
 #include "model/Globals.h"
+#include "platform/qt/PrintTarget.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/TPrintSession.h"
+#include "platform/qt/TPrompts.h"
 #include "results/TKELTaxFormWindow2001.h"
 #include "results/layouts/FormLayouts.h"
-#include "platform/qt/PrintTarget.h"
 #include "shell/TDlgPrintProgress.h"
 #include "shell/TDlgPrintSelection.h"
 #include "shell/TKelButton.h"
 #include "shell/TKelPanel.h"
-#include "platform/qt/TPrompts.h"
 #include "shell/TfrmImageStore.h"
 
 #include <QApplication>

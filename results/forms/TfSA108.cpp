@@ -6,9 +6,9 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/FixedText.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/TPrompts.h"
 #include "results/facsimile/PageFiller.h"
 #include "results/layouts/FormLayouts.h"
-#include "platform/qt/TPrompts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,9 +9,9 @@
 #include "platform/core/TInOutError.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/THtmlView.h"
+#include "platform/qt/TPrompts.h"
 #include "shell/ErrorText.h"
 #include "shell/TMDIChild.h"
-#include "platform/qt/TPrompts.h"
 
 namespace {
 

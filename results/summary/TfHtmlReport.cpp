@@ -6,14 +6,14 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Strings.h"
 #include "platform/core/TInOutError.h"
+#include "platform/qt/PrintTarget.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/THtmlView.h"
 #include "platform/qt/TPrintSession.h"
+#include "platform/qt/TPrompts.h"
 #include "results/review/WorkingFiles.h"
 #include "shell/ErrorText.h"
-#include "platform/qt/PrintTarget.h"
 #include "shell/Style.h"
-#include "platform/qt/TPrompts.h"
 
 #include <QBoxLayout>
 #include <QFileInfo>

@@ -5,9 +5,9 @@
 #include "app/PageMakers.h"
 #include "pages/personal/TfPersonalDetails.h"
 #include "pages/personal/TfTaxDetails.h"
-#include "platform/qt/TDateField.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/qt/ProgramFormats.h"
+#include "platform/qt/TDateField.h"
 #include "shell/TKelButton.h"
 
 #include <QCheckBox>
