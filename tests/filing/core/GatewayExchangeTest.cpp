@@ -307,7 +307,7 @@ std::string Nest(int levels) {
 // A reply deeper or larger than any the gateway sends is refused with a line
 // that says so and stops the exchange, as an unreadable reply does; one just
 // within the limits is dispatched. The body of a reply lies two levels down.
-TEST_F(GatewayExchange, RefusesARepliesTooDeepOrTooLarge) {
+TEST_F(GatewayExchange, RefusesRepliesTooDeepOrTooLarge) {
   const std::size_t frame = ReplyText(Shape("acknowledgement", "submit")).size() +
                             std::string("<P></P>").size();
   struct Case {
