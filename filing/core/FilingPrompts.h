@@ -16,8 +16,10 @@ public:
   virtual ~TFilingPrompts() = default;
   // A message box with OK.
   virtual void ShowMessage(const std::string& text) = 0;
-  // The advice shown when the gateway never answered the polls; modal.
-  virtual void ShowTimeOut() = 0;
+  // The advice shown when the gateway never answered the polls, or an
+  // exchange broke off; modal. whatHappened opens it, in plain words, when
+  // an exchange broke off; "" after the polls.
+  virtual void ShowTimeOut(const std::string& whatHappened) = 0;
   // The list of submitted documents, read from the saved list reply; not modal.
   virtual void ShowStatusReport(const std::string& path) = 0;
   // The correlation-identifier dialog; false on Cancel.

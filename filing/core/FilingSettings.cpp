@@ -1,5 +1,6 @@
 #include "FilingSettings.h"
 
+#include "platform/core/Numbers.h"
 #include "platform/core/Strings.h"
 #include "platform/core/TIniFile.h"
 
@@ -45,7 +46,15 @@ TFilingSettings ReadFilingSettings(const TIniFile& ini) {
   TFilingSettings s;
   s.LiveServer = ini.ReadString(Section, "LiveServer", "");
   s.TestServer = ini.ReadString(Section, "TestServer", "");
-  s.UseTestServer = ini.ReadInteger(Section, "UseTestServer", 0) != 0;
+  const std::string useTest = ini.ReadString(Section, "UseTestServer", "");
+  if (int choice = 0; useTest.empty() || TryStrToInt(useTest, choice)) {
+    s.UseTestServer = choice != 0;
+  } else {
+    s.SendRefusal = Where("UseTestServer") + ": " + Quoted(useTest) +
+                    " is not a whole number (0 for the live server, 1 for the test server), so "
+                    "nothing is sent until it is mended.";
+    s.Problems.Add(s.SendRefusal);
+  }
   if (s.Endpoint().empty())
     s.Problems.Add(Where(s.UseTestServer ? "TestServer" : "LiveServer") +
                    " is not set: there is no gateway address to send to.");

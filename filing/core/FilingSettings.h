@@ -16,6 +16,9 @@ struct TFilingSettings {
   std::string LiveServer;
   std::string TestServer;
   bool UseTestServer = false;     // also marks every message as a test
+  // Why nothing may be sent until the file is mended: which server is meant
+  // is not known. "" when messages may go.
+  std::string SendRefusal;
   std::string ChannelID;          // four digits issued by the gateway operator; "" when unset
   std::string EnvelopeNamespace;  // the GovTalk envelope's
   std::string SchemaNamespace;    // the SA 2001 return's
@@ -29,7 +32,8 @@ extern const char* const DefaultEnvelopeNamespace;
 extern const char* const DefaultSchemaNamespace;
 
 // A key that is missing or empty takes its default. UseTestServer is on for
-// any whole number but 0 ("true" is not a number, so it leaves it off). A
-// channel identifier that is not four digits, or a namespace that cannot stand
+// any whole number but 0; any other value ("true" is not a number) is named in
+// Problems and sets SendRefusal, as a guess could file a real return to the
+// test server or a test to the live one. A channel identifier that is not four digits, or a namespace that cannot stand
 // between double quotes in a start tag, is not used and is named in Problems.
 TFilingSettings ReadFilingSettings(const TIniFile& ini);

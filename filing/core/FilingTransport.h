@@ -5,6 +5,13 @@
 #include <string>
 #include <string_view>
 
+// How a request failed, as far as the user is concerned.
+enum class TReplyFailure {
+  NotAnswered,  // sent, and no reply came in time or at all
+  CutShort,     // the reply began and broke off before its end
+  Other,        // not sent, or refused on the way (address, certificate, authentication)
+};
+
 class TTransportEvents {
 public:
   virtual ~TTransportEvents() = default;
@@ -12,8 +19,9 @@ public:
   virtual void ReplyData(std::string_view part) = 0;
   // The whole reply is in: dispatch it.
   virtual void ReplyComplete() = 0;
-  // The request is abandoned; nothing is retried.
-  virtual void ReplyFailed(const std::string& reason) = 0;
+  // The request is abandoned; nothing is retried. The reason is the
+  // transport's own words.
+  virtual void ReplyFailed(TReplyFailure failure, const std::string& reason) = 0;
 };
 
 class TFilingTransport {

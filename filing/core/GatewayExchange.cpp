@@ -5,7 +5,6 @@
 #include "filing/core/Envelope.h"
 #include "filing/core/FilingDisplay.h"
 #include "filing/core/HttpsAddress.h"
-#include "filing/core/MessageText.h"
 #include "filing/core/Receipts.h"
 #include "model/TTaxDocument.h"
 #include "platform/core/Format.h"
@@ -47,6 +46,12 @@ std::unique_ptr<TXMLObject> TGatewayExchange::Build(TMessageKind kind) const {
 }
 
 void TGatewayExchange::Send(TMessageKind kind, TCopy copy, int number, const std::string& url) {
+  if (!Settings.SendRefusal.empty()) {
+    Log(Settings.SendRefusal);
+    Ports.Prompts.ShowMessage(Settings.SendRefusal);
+    return;
+  }
+  Posted = kind;
   auto message = Build(kind);
   std::string failure;
   if (!SaveRequestCopy(*message, CopyPath(BasePath(Ports.Store.Path()), copy, number), failure))
@@ -60,7 +65,7 @@ void TGatewayExchange::PostToGateway(const TXMLObject& message, const std::strin
     Log(StopsHere("Not sent: " + problem));
     return;
   }
-  Ports.Transport.Post(url, ToMessageBytes(message.AsText()));
+  Ports.Transport.Post(url, message.AsText());  // UTF-8 already
 }
 
 void TGatewayExchange::ResetSession() {
@@ -127,7 +132,7 @@ void TGatewayExchange::PollTimer() {
   Log("Sending SUBMISSION_POLL");
   Ports.Timers.Cancel(TFilingTimer::Poll);
   if (--PollsLeft < 0) {
-    Ports.Prompts.ShowTimeOut();
+    Ports.Prompts.ShowTimeOut("");
     return;
   }
   Send(TMessageKind::SubmissionPoll, TCopy::SubmissionPoll, FilingTries + 1 - PollsLeft, EndpointUrl);
@@ -163,25 +168,58 @@ void TGatewayExchange::ReplyComplete() {
     ProcessGatewayReply();
 }
 
-void TGatewayExchange::ReplyFailed(const std::string& reason) { Log(reason); }
+// A reply that never came, or broke off, leaves the user not knowing whether
+// the return arrived: that is said in plain words with the time-out advice.
+void TGatewayExchange::ReplyFailed(TReplyFailure failure, const std::string& reason) {
+  Log(reason);
+  if (failure == TReplyFailure::Other) return;
+  const std::string whatHappened =
+      failure == TReplyFailure::NotAnswered
+          ? "The Government Gateway did not answer in time, so the program stopped waiting for "
+            "its reply."
+          : "The Government Gateway's reply broke off before its end, so the program could not "
+            "read it.";
+  Log(StopsHere(whatHappened));
+  if (Posted == TMessageKind::DataRequest) {
+    Ports.Prompts.ShowMessage(whatHappened + " The list of submitted documents was not received.");
+    return;
+  }
+  Ports.Prompts.ShowTimeOut(whatHappened + " " + WhatBreakingOffMeans());
+}
+
+std::string TGatewayExchange::WhatBreakingOffMeans() const {
+  const std::string& id = Ports.Store.Document().CorrelationID;
+  const std::string kept =
+      id.empty() ? "No correlation identifier had been received for it yet."
+                 : "The correlation identifier the gateway gave it, " + id +
+                       ", is kept in the document.";
+  return "Your return may have reached the gateway even so. " + kept;
+}
+
+std::unique_ptr<TXMLObject> TGatewayExchange::ParseReply(std::string rootName) {
+  std::string refusal;
+  auto reply = ReplyLines.Parse(std::move(rootName), refusal);
+  if (!reply) {
+    Log(StopsHere(refusal));
+    Ports.Prompts.ShowMessage(refusal + ".");
+  }
+  return reply;
+}
 
 void TGatewayExchange::ShowManualReply() {
-  TXMLObject root("?xml");
-  root.LoadFromString(FromMessageBytes(ReplyLines.Text()));
-  Ports.Display.ShowManualReply(root.AsText());
+  if (const auto root = ParseReply("?xml")) Ports.Display.ShowManualReply(root->AsText());
 }
 
 // Replies ----------------------------------------------------------------------
 
 void TGatewayExchange::ProcessGatewayReply() {
   Log("Request complete");
-  const std::string text = ReplyLines.Text();
-  if (text.empty()) {
+  if (ReplyLines.Empty()) {
     Ports.Prompts.ShowMessage("An empty response was received from the Government Gateway");
     return;
   }
-  Reply = std::make_unique<TXMLObject>("SubmissionResponse");
-  Reply->LoadFromString(FromMessageBytes(text));
+  Reply = ParseReply("SubmissionResponse");
+  if (!Reply) return;
   const TXMLObject* qualifier = Reply->FindByName("Qualifier");
   if (!qualifier) {
     Ports.Prompts.ShowMessage("No Qualifier tag was found in the Inland Revenue message");
@@ -261,8 +299,8 @@ void TGatewayExchange::HandleDeleteResponse() {
 
 void TGatewayExchange::HandleDataResponse() {
   Log("Received DATA_RESPONSE");
-  DataResponseReply = std::make_unique<TXMLObject>("DataResponse");
-  DataResponseReply->LoadFromString(FromMessageBytes(ReplyLines.Text()));
+  DataResponseReply = ParseReply("DataResponse");
+  if (!DataResponseReply) return;
   AddListReceipt(ReceiptLines, *DataResponseReply, ReceiptContext());
   ShowSessionResponse();
   const std::string path = CopyPath(BasePath(Ports.Store.Path()), TCopy::DataResponse);

@@ -75,7 +75,7 @@ public:
   void TransportLog(const std::string& line) override;
   void ReplyData(std::string_view part) override;
   void ReplyComplete() override;
-  void ReplyFailed(const std::string& reason) override;
+  void ReplyFailed(TReplyFailure failure, const std::string& reason) override;
 
 private:
   bool AskIdentifierAndLogin(std::string& id);
@@ -86,6 +86,9 @@ private:
   std::unique_ptr<TXMLObject> Build(TMessageKind kind) const;
   void Send(TMessageKind kind, TCopy copy, int number, const std::string& url);
   void PostToGateway(const TXMLObject& message, const std::string& url);
+  // The reply as read, or none when it is refused: the exchange stops.
+  std::unique_ptr<TXMLObject> ParseReply(std::string rootName);
+  std::string WhatBreakingOffMeans() const;
   void SaveReply(const TXMLObject& reply, TCopy copy);
   TReceiptContext ReceiptContext();
 
@@ -113,6 +116,7 @@ private:
   const TFilingSettings Settings;
   TPorts Ports;
   std::string EndpointUrl;
+  TMessageKind Posted{};  // the kind of the last message posted
   TReplyBuffer ReplyLines;
   std::unique_ptr<TXMLObject> Reply;
   std::unique_ptr<TXMLObject> DataResponseReply;

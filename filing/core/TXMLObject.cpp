@@ -50,8 +50,13 @@ private:
   std::size_t Pos = 0;
 };
 
+// Deeper lines are indented no further, so the text stays linear in the
+// tree's size however deep it nests; every message and reply the program
+// knows lies well above it.
+constexpr int MaxIndent = 16;
+
 void AppendLine(std::string& out, int depth, std::string_view text) {
-  out.append(std::size_t(depth), '\t');
+  out.append(std::size_t(std::min(depth, MaxIndent)), '\t');
   out += text;
   out += "\r\n";
 }

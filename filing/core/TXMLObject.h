@@ -66,8 +66,8 @@ public:
   virtual std::string OpenTag() const;
   virtual std::string CloseTag() const;
 
-  // The subtree as message text: one element a line, a TAB per level of depth,
-  // CR LF line ends; a root writes no end tag, so the "?xml" root of a message
+  // The subtree as message text: one element a line, a TAB per level of depth
+  // up to sixteen, CR LF line ends; a root writes no end tag, so the "?xml" root of a message
   // gives the declaration line with its children one TAB in.
   std::string AsText() const;
   // Replaces the file as a whole, so it is never left half-written;

@@ -13,10 +13,12 @@
 // Every search stops at the end of the range being parsed, and the work runs
 // from a stack rather than by recursion, so no input can read outside the text
 // or exhaust the stack. The searches for a name's end or next start read
-// ahead through everything the element holds; in a deep nest they go through
-// a TTextSearch, so the time grows with the text and not with its depth.
+// ahead through everything the element holds: an index of the end tags
+// answers the first at once, and a TTextSearch the rest, so the time grows
+// with the text and not with its depth.
 #include "XmlParse.h"
 
+#include "filing/core/TEndTags.h"
 #include "filing/core/TTextSearch.h"
 #include "filing/core/TXMLObject.h"
 
@@ -35,11 +37,13 @@ constexpr std::string_view EndTagNameEnds = "\t\n\r >";
 
 class TXmlParse {
 public:
-  explicit TXmlParse(std::string_view text) : Text(text), Names(text) {}
+  TXmlParse(std::string_view text, int maxDepth)
+      : Text(text), MaxDepth(maxDepth), EndTags(text), Names(text) {}
 
-  void Into(TXMLObject& element) {
-    Begin(element, 0, Text.size(), true);
-    while (!Ranges.empty()) Step();
+  bool Into(TXMLObject& element) {
+    Begin(element, 0, Text.size(), 0);
+    while (!Ranges.empty() && !TooDeep) Step();
+    return !TooDeep;
   }
 
 private:
@@ -48,7 +52,7 @@ private:
     TXMLObject* Element;
     std::size_t Pos;
     std::size_t End;
-    bool Outermost;
+    int Depth;  // of Element below the element parsed into
   };
 
   // Where what lies wholly inside [from, end), or None.
@@ -62,10 +66,10 @@ private:
     return at == None ? end : at + 1;
   }
 
-  void Begin(TXMLObject& element, std::size_t from, std::size_t end, bool outermost) {
+  void Begin(TXMLObject& element, std::size_t from, std::size_t end, int depth) {
     const std::size_t lt = Find("<", from, end);
     if (lt != None) {
-      Ranges.push_back({&element, lt, end, outermost});
+      Ranges.push_back({&element, lt, end, depth});
       return;
     }
     element.Value = Text.substr(from, end - from);
@@ -74,6 +78,7 @@ private:
 
   // The first end tag of name that TAB, LF, CR, a blank or ">" follows.
   std::size_t FindEndTag(std::string_view name, std::size_t from, std::size_t end) {
+    if (TEndTags::Indexes(name)) return EndTags.Find(name, from, end);
     return Names.FindFollowed("</" + std::string(name), EndTagNameEnds, from, end);
   }
 
@@ -88,12 +93,17 @@ private:
     return lt == None ? end : lt;
   }
 
-  static TXMLObject& AddParsed(TXMLObject& parent, std::string_view name,
-                               std::string_view attributes, std::string_view value) {
+  // Null once a child would lie deeper than the limit: the parse ends there.
+  TXMLObject* AddParsed(const TRange& range, std::string_view name, std::string_view attributes,
+                        std::string_view value) {
+    if (MaxDepth != NoDepthLimit && range.Depth >= MaxDepth) {
+      TooDeep = true;
+      return nullptr;
+    }
     TXMLObject& child =
-        parent.AddElement(std::string(name), std::string(value), std::string(attributes));
+        range.Element->AddElement(std::string(name), std::string(value), std::string(attributes));
     child.Verbatim = true;
-    return child;
+    return &child;
   }
 
   static std::string_view NameOf(std::string_view tag) { return tag.substr(0, tag.find(' ')); }
@@ -105,11 +115,12 @@ private:
 
   // A comment or CDATA section whose text starts at textStart; returns the
   // position behind it. One left open takes the rest of the range.
-  std::size_t AddSection(TXMLObject& parent, std::string_view tag, std::size_t textStart,
-                         std::string_view closer, std::size_t end) {
+  std::size_t AddSection(const TRange& range, std::string_view tag, std::size_t textStart,
+                         std::string_view closer) {
+    const std::size_t end = range.End;
     const std::size_t close = Find(closer, textStart, end);
     const std::size_t textEnd = close == None ? end : close;
-    AddParsed(parent, NameOf(tag), {}, Text.substr(textStart, textEnd - textStart));
+    AddParsed(range, NameOf(tag), {}, Text.substr(textStart, textEnd - textStart));
     return close == None ? end : Behind('>', close + closer.size(), end);
   }
 
@@ -127,29 +138,31 @@ private:
 
     if (tag.starts_with('?') || tag.ends_with('/')) {
       if (tag.ends_with('/')) tag.remove_suffix(1);
-      if (tag.starts_with('?') && range.Outermost) {
+      if (tag.starts_with('?') && range.Depth == 0) {
         element.Name = NameOf(tag);
         element.Attributes = AttributesOf(tag);
         element.ParseAttributes();
       } else {
-        AddParsed(element, NameOf(tag), AttributesOf(tag), " ");
+        AddParsed(range, NameOf(tag), AttributesOf(tag), " ");
       }
     } else if (tag.starts_with(CommentStart)) {
-      pos = AddSection(element, tag, lt + 1 + CommentStart.size(), CommentEnd, range.End);
+      pos = AddSection(range, tag, lt + 1 + CommentStart.size(), CommentEnd);
     } else if (tag.starts_with(CDataStart)) {
-      pos = AddSection(element, tag, lt + 1 + CDataStart.size(), CDataEnd, range.End);
+      pos = AddSection(range, tag, lt + 1 + CDataStart.size(), CDataEnd);
     } else {
       const std::string_view name = NameOf(tag);
       std::size_t close = FindEndTag(name, pos, range.End);
       if (close == None) close = FindStartTag(name, pos, range.End);
       if (close == None) {
-        AddParsed(element, name, AttributesOf(tag), " ");
+        AddParsed(range, name, AttributesOf(tag), " ");
       } else {
-        TXMLObject& child = AddParsed(element, name, AttributesOf(tag), {});
+        TXMLObject* child = AddParsed(range, name, AttributesOf(tag), {});
+        if (!child) return;
         const std::size_t contentStart = pos;
+        const int depth = range.Depth + 1;
         range.Pos = NextTag(Behind('>', close, range.End), range.End);
         // The parent's place is kept first: Begin may grow the stack under it.
-        if (close > contentStart) Begin(child, contentStart, close, false);
+        if (close > contentStart) Begin(*child, contentStart, close, depth);
         return;
       }
     }
@@ -157,10 +170,15 @@ private:
   }
 
   std::string_view Text;
+  const int MaxDepth;
+  bool TooDeep = false;
+  TEndTags EndTags;
   TTextSearch Names;
   std::vector<TRange> Ranges;
 };
 
 }  // namespace
 
-void ParseXml(TXMLObject& into, std::string_view text) { TXmlParse(text).Into(into); }
+bool ParseXml(TXMLObject& into, std::string_view text, int maxDepth) {
+  return TXmlParse(text, maxDepth).Into(into);
+}

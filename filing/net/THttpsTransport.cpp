@@ -21,6 +21,12 @@ bool IsStatusError(QNetworkReply::NetworkError error) {
 
 QString Shown(const QUrl& url) { return url.toDisplayString(QUrl::RemoveUserInfo); }
 
+// A transfer that stalls for the time-out ends as cancelled.
+bool IsNoAnswer(QNetworkReply::NetworkError error) {
+  return error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError ||
+         error == QNetworkReply::RemoteHostClosedError;
+}
+
 }  // namespace
 
 THttpsTransport::THttpsTransport(const QList<QSslCertificate>& extraAuthorities, int transferTimeout,
@@ -50,7 +56,7 @@ void THttpsTransport::Post(const std::string& url, const std::string& body) {
   if (problem.empty() && (!address.isValid() || address.host().isEmpty()))
     problem = "\"" + url + "\" is not a valid address";
   if (!problem.empty()) {
-    Fail("Not sent: " + problem);
+    Fail(TReplyFailure::Other, "Not sent: " + problem);
     return;
   }
 
@@ -124,7 +130,13 @@ void THttpsTransport::Finished(QNetworkReply* reply) {
     emit RequestEnded();
     return;
   }
-  Fail(reply->errorString().toStdString());
+  // Once the reply has begun, any break is a reply cut short.
+  TReplyFailure failure = TReplyFailure::Other;
+  if (answered || Received > 0)
+    failure = IsStatusError(error) ? TReplyFailure::Other : TReplyFailure::CutShort;
+  else if (IsNoAnswer(error))
+    failure = TReplyFailure::NotAnswered;
+  Fail(failure, reply->errorString().toStdString());
 }
 
 void THttpsTransport::Abandon(QNetworkReply* reply, const QString& line) {
@@ -136,7 +148,7 @@ void THttpsTransport::Abandon(QNetworkReply* reply, const QString& line) {
   emit RequestEnded();
 }
 
-void THttpsTransport::Fail(const std::string& reason) {
-  if (Events) Events->ReplyFailed(reason);
+void THttpsTransport::Fail(TReplyFailure failure, const std::string& reason) {
+  if (Events) Events->ReplyFailed(failure, reason);
   emit RequestEnded();
 }

@@ -40,7 +40,7 @@ private:
   void Redirected(QNetworkReply* reply, const QUrl& url);
   // Logs why and drops the request: it is aborted and never dispatched.
   void Abandon(QNetworkReply* reply, const QString& line);
-  void Fail(const std::string& reason);
+  void Fail(TReplyFailure failure, const std::string& reason);
 
   QNetworkAccessManager Manager;
   QSslConfiguration Ssl;

@@ -1,8 +1,10 @@
-// The exchange's three single-shot timers on the Qt event loop.
+// The exchange's three single-shot timers on the Qt event loop. A timer never
+// runs out before its time: the gateway refuses polls that come early.
 #pragma once
 
 #include "filing/core/FilingTimers.h"
 
+#include <QDeadlineTimer>
 #include <QTimer>
 
 #include <array>
@@ -19,5 +21,11 @@ public:
   bool IsArmed(TFilingTimer timer) const;
 
 private:
-  std::array<QTimer, 3> Timers;  // indexed by TFilingTimer
+  struct TSlot {
+    QTimer Timer;
+    QDeadlineTimer Due;
+  };
+  void RunOut(TFilingTimer timer);
+
+  std::array<TSlot, 3> Slots;  // indexed by TFilingTimer
 };

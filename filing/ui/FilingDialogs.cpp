@@ -54,7 +54,10 @@ void TFilingDialogs::ShowMessage(const std::string& text) {
   ShowFilingMessage(Windows->Main, ToQt(text));
 }
 
-void TFilingDialogs::ShowTimeOut() { Windows->TimeOut->exec(); }
+void TFilingDialogs::ShowTimeOut(const std::string& whatHappened) {
+  Windows->TimeOut->SetWhatHappened(ToQt(whatHappened));
+  Windows->TimeOut->exec();
+}
 
 void TFilingDialogs::ShowStatusReport(const std::string& path) {
   try {
@@ -85,7 +88,7 @@ void TFilingDialogs::ShowAbout(const TServerFacts& server) {
 }
 
 void TFilingDialogs::RunManual(TGatewayExchange& exchange) {
-  ShowTimeOut();
+  ShowTimeOut("");
   Windows->Manual->Run(exchange);
 }
 

@@ -25,7 +25,7 @@ public:
 
   // TFilingPrompts
   void ShowMessage(const std::string& text) override;
-  void ShowTimeOut() override;
+  void ShowTimeOut(const std::string& whatHappened) override;
   void ShowStatusReport(const std::string& path) override;
   bool AskCorrelationID(std::string& id) override;
   bool AskLogin(TLogin& login) override;

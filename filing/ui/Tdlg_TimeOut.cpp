@@ -31,6 +31,12 @@ Tdlg_TimeOut::Tdlg_TimeOut(QWidget* parent) : QDialog(parent) {
   frame->setFrameShape(QFrame::StyledPanel);
   auto* lines = new QVBoxLayout(frame);
   lines->setSpacing(8);
+  lbWhatHappened = new QLabel(frame);
+  lbWhatHappened->setObjectName("lbWhatHappened");
+  lbWhatHappened->setWordWrap(true);
+  lbWhatHappened->setFixedWidth(400);
+  lbWhatHappened->hide();
+  lines->addWidget(lbWhatHappened);
   int n = 0;
   for (const char* text : Advice) {
     auto* label = new QLabel(QString::fromUtf8(text), frame);
@@ -45,4 +51,9 @@ Tdlg_TimeOut::Tdlg_TimeOut(QWidget* parent) : QDialog(parent) {
   layout->addWidget(frame);
   AddOKCancel(*this, *layout, "OKBtn", "CancelBtn");
   layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Tdlg_TimeOut::SetWhatHappened(const QString& text) {
+  lbWhatHappened->setText(text);
+  lbWhatHappened->setVisible(!text.isEmpty());
 }

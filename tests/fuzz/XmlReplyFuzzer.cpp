@@ -1,8 +1,12 @@
 // Feeds arbitrary bytes to the reply parser, as the gateway or a chosen file
 // might. Whatever tree comes of them must keep every Parent right, answer the
-// reply handlers' searches, and write out text that parses again.
+// reply handlers' searches, and write out text that parses again. Read as a
+// reply, the tree is refused or lies within the reply depth.
+#include "filing/core/TReplyBuffer.h"
 #include "filing/core/TXMLObject.h"
 
+#include <string>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -10,16 +14,24 @@
 
 namespace {
 
-void CheckParents(const TXMLObject& root) {
-  std::vector<const TXMLObject*> todo{&root};
+// The depth of the deepest element below root.
+int CheckParents(const TXMLObject& root) {
+  struct TAt {
+    const TXMLObject* Element;
+    int Depth;
+  };
+  int deepest = 0;
+  std::vector<TAt> todo{{&root, 0}};
   while (!todo.empty()) {
-    const TXMLObject* e = todo.back();
+    const TAt at = todo.back();
     todo.pop_back();
-    for (const auto& child : e->Children) {
-      if (child->Parent != e) std::abort();
-      todo.push_back(child.get());
+    deepest = std::max(deepest, at.Depth);
+    for (const auto& child : at.Element->Children) {
+      if (child->Parent != at.Element) std::abort();
+      todo.push_back({child.get(), at.Depth + 1});
     }
   }
+  return deepest;
 }
 
 void Search(const TXMLObject& reply) {
@@ -41,5 +53,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TXMLObject copy("SubmissionResponse");
   copy.LoadFromString(reply.AsText());
   CheckParents(copy);
+
+  TReplyBuffer buffer;
+  buffer.Append(std::string_view(reinterpret_cast<const char*>(data), size));
+  std::string refusal;
+  if (const auto read = buffer.Parse("SubmissionResponse", refusal)) {
+    if (CheckParents(*read) > MaxReplyDepth) std::abort();
+    Search(*read);
+  } else if (refusal.empty()) {
+    std::abort();
+  }
   return 0;
 }

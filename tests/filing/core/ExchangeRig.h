@@ -38,6 +38,7 @@ public:
       Events->ReplyData(std::string_view(body).substr(at, partSize));
     Events->ReplyComplete();
   }
+  void Fail(TReplyFailure failure, const std::string& reason) { Events->ReplyFailed(failure, reason); }
 };
 
 class TFakeTimers : public TTimerHost {
@@ -105,7 +106,9 @@ inline void WriteTaxFile(const std::string& path, const std::string& surname) {
 
 struct TExchangeRig {
   TExchangeRig(const std::string& server, TFilingTransport& transport)
-      : Exchange(ServerSettings(server), {transport, Timers, Prompts, Display, Document}) {
+      : TExchangeRig(ServerSettings(server), transport) {}
+  TExchangeRig(const TFilingSettings& settings, TFilingTransport& transport)
+      : Exchange(settings, {transport, Timers, Prompts, Display, Document}) {
     TaxPath = Folder.File("return.tax");
     WriteTaxFile(TaxPath, "Smith");
     std::string refusal;

@@ -10,7 +10,7 @@
 class TFakePrompts : public TFilingPrompts {
 public:
   std::vector<std::string> Messages;
-  int TimeOuts = 0;
+  std::vector<std::string> TimeOuts;  // what happened, as each time-out advice told it
   std::vector<std::string> StatusReports;
   TLogin Typed{"ANN01", "pa55&<word>", true};
   bool LoginOK = true;
@@ -18,7 +18,7 @@ public:
   std::deque<std::string> Identifiers;
 
   void ShowMessage(const std::string& text) override { Messages.push_back(text); }
-  void ShowTimeOut() override { ++TimeOuts; }
+  void ShowTimeOut(const std::string& whatHappened) override { TimeOuts.push_back(whatHappened); }
   void ShowStatusReport(const std::string& path) override { StatusReports.push_back(path); }
   bool AskCorrelationID(std::string& id) override {
     if (Identifiers.empty()) return false;

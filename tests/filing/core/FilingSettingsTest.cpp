@@ -39,7 +39,8 @@ TEST(FilingSettings, WhatTheFileSetsAndWhatItLacks) {
        "http://www.govtalk.gov.uk/schemas/taxation/SA-2001-v1.xdr", {}},
       {"UseTestServer is a number", "[Servers]\nLiveServer=https://l\nUseTestServer=true\nChannelID=1234\n",
        "https://l", false, "1234", "http://www.govtalk.gov.uk/CM/envelope",
-       "http://www.govtalk.gov.uk/schemas/taxation/SA-2001-v1.xdr", {}},
+       "http://www.govtalk.gov.uk/schemas/taxation/SA-2001-v1.xdr",
+       {"UseTestServer: \"true\" is not a whole number"}},
       {"test server unset", "[Servers]\nLiveServer=https://l\nUseTestServer=1\nChannelID=1234\n", "",
        true, "1234", "http://www.govtalk.gov.uk/CM/envelope",
        "http://www.govtalk.gov.uk/schemas/taxation/SA-2001-v1.xdr", {"TestServer is not set"}},
@@ -62,6 +63,37 @@ TEST(FilingSettings, WhatTheFileSetsAndWhatItLacks) {
     EXPECT_EQ(s.SchemaNamespace, c.SchemaNamespace) << c.What;
     ASSERT_EQ(s.Problems.Count(), int(c.Problems.size())) << c.What << "\n" << s.Problems;
     for (const char* part : c.Problems) EXPECT_TRUE(Mentions(s.Problems, part)) << c.What << ": " << part;
+  }
+}
+
+// A server choice that is not a whole number could send a real return to the
+// test server or a test to the live one: nothing may be sent until it is mended.
+TEST(FilingSettings, OnlyAWholeNumberChoosesTheServer) {
+  struct Case {
+    const char* Value;
+    bool UseTestServer;
+    bool Refused;
+  };
+  const Case cases[] = {
+      {"", false, false},    {"0", false, false},    {"1", true, false},
+      {"2", true, false},    {"-1", true, false},    {"true", false, true},
+      {"false", false, true}, {"yes", false, true},  {"1.0", false, true},
+      {"1 test", false, true},
+  };
+  for (const Case& c : cases) {
+    const TFilingSettings s = ReadFilingSettings(TIniFile::FromText(
+        std::string("[Servers]\nLiveServer=https://l\nTestServer=https://t\nChannelID=1234\n"
+                    "UseTestServer=") + c.Value + "\n",
+        "FR2001QFL.INI"));
+    EXPECT_EQ(s.UseTestServer, c.UseTestServer) << c.Value;
+    EXPECT_EQ(!s.SendRefusal.empty(), c.Refused) << c.Value;
+    EXPECT_EQ(s.Problems.Count(), c.Refused ? 1 : 0) << c.Value << "\n" << s.Problems;
+    if (c.Refused) {
+      EXPECT_EQ(s.Problems[0], s.SendRefusal);
+      EXPECT_NE(s.SendRefusal.find("[Servers] UseTestServer: \"" + std::string(c.Value) + "\""),
+                std::string::npos)
+          << s.SendRefusal;
+    }
   }
 }
 

@@ -79,6 +79,16 @@ TEST_F(GatewayExchange, SubmissionGoesToTheServerWithoutThePasswordInItsCopy) {
   EXPECT_TRUE(Rig.Display.Logged("Sending SUBMISSION_REQUEST"));
 }
 
+// The tree's Windows-1252 text goes out as UTF-8, once.
+TEST_F(GatewayExchange, AMessageIsPostedAsUtf8) {
+  Rig.Prompts.Typed.UserID = "Zo\xEB";
+  ASSERT_TRUE(Exchange.ShowLogin());
+  Exchange.SendSubmissionRequest();
+  ASSERT_EQ(Transport.Posts.size(), 1u);
+  EXPECT_NE(Transport.Posts[0].Body.find("<SenderID>Zo\xC3\xAB</SenderID>"), std::string::npos)
+      << Transport.Posts[0].Body;
+}
+
 TEST_F(GatewayExchange, AcknowledgementStoresTheIdentifierAndPollsTheNamedEndpoint) {
   Exchange.SendSubmissionRequest();
   TReplyShape ack = Shape("acknowledgement", "submit");
@@ -114,10 +124,10 @@ TEST_F(GatewayExchange, GivesUpAfterThirtyPolls) {
   EXPECT_EQ(Transport.Posts.size(), 31u);
   for (int n = 2; n <= 31; ++n) EXPECT_TRUE(Rig.HasCopy("SubmissionPoll" + std::to_string(n) + ".xml")) << n;
   EXPECT_FALSE(Rig.HasCopy("SubmissionPoll1.xml"));
-  EXPECT_EQ(Rig.Prompts.TimeOuts, 0);
+  EXPECT_TRUE(Rig.Prompts.TimeOuts.empty());
 
   Fire(TFilingTimer::Poll);
-  EXPECT_EQ(Rig.Prompts.TimeOuts, 1);
+  EXPECT_EQ(Rig.Prompts.TimeOuts, std::vector<std::string>{""});
   EXPECT_EQ(Transport.Posts.size(), 31u);
   EXPECT_FALSE(Rig.HasCopy("SubmissionPoll32.xml"));
   EXPECT_TRUE(Rig.Timers.Armed.empty());
@@ -282,6 +292,137 @@ TEST_F(GatewayExchange, ListResponseOpensTheListWindowFromItsCopy) {
   EXPECT_EQ(Rig.Prompts.StatusReports, std::vector<std::string>{Rig.Folder.File("returnDataResponse.xml")});
   EXPECT_NE(Rig.Display.Session.Text().find("SUBMISSION_RECEIPT"), std::string::npos);
   EXPECT_TRUE(Rig.Timers.Armed.empty());
+}
+
+// Elements nested levels deep, each named apart, a value at the bottom.
+std::string Nest(int levels) {
+  std::string open, close;
+  for (int i = 0; i < levels; ++i) {
+    open += "<N" + std::to_string(i) + ">";
+    close = "</N" + std::to_string(i) + ">" + close;
+  }
+  return open + "x" + close;
+}
+
+// A reply deeper or larger than any the gateway sends is refused with a line
+// that says so and stops the exchange, as an unreadable reply does; one just
+// within the limits is dispatched. The body of a reply lies two levels down.
+TEST_F(GatewayExchange, RefusesRepliesTooDeepOrTooLarge) {
+  const std::size_t frame = ReplyText(Shape("acknowledgement", "submit")).size() +
+                            std::string("<P></P>").size();
+  struct Case {
+    const char* Name;
+    std::string Body;
+    const char* Refusal;  // none: dispatched
+  };
+  const Case cases[] = {
+      {"256 levels", Nest(MaxReplyDepth - 2), nullptr},
+      {"257 levels", Nest(MaxReplyDepth - 1), "nested more than 256 levels deep"},
+      {"16 MB", "<P>" + std::string(MaxReplyBytes - frame, 'p') + "</P>", nullptr},
+      {"a byte more", "<P>" + std::string(MaxReplyBytes - frame + 1, 'p') + "</P>",
+       "larger than 16 MB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TFakeTransport transport;
+    TExchangeRig rig(Server, transport);
+    rig.Exchange.SendSubmissionRequest();
+    TReplyShape ack = Shape("acknowledgement", "submit");
+    ack.Body = c.Body;
+    transport.Answer(ReplyText(ack), 1 << 20);
+    if (!c.Refusal) {
+      EXPECT_TRUE(rig.Display.Logged("Received SUBMISSION_ACKNOWLEDGEMENT")) << rig.Display.Log;
+      EXPECT_EQ(rig.Timers.Armed.count(TFilingTimer::Poll), 1u);
+      continue;
+    }
+    EXPECT_TRUE(rig.Display.Logged(c.Refusal)) << rig.Display.Log;
+    EXPECT_TRUE(rig.Display.Logged("the filing stops here"));
+    ASSERT_EQ(rig.Prompts.Messages.size(), 1u);
+    EXPECT_NE(rig.Prompts.Messages[0].find(c.Refusal), std::string::npos);
+    EXPECT_FALSE(rig.Display.Logged("Received "));
+    EXPECT_TRUE(rig.Timers.Armed.empty());
+    EXPECT_EQ(rig.Document.Document().CorrelationID, "");
+    EXPECT_FALSE(rig.HasCopy("SubmissionAcknowledgement.xml"));
+  }
+}
+
+TEST_F(GatewayExchange, ARefusedReplyIsNotShownInManualMode) {
+  Exchange.ManualMode = true;
+  Exchange.SendSubmissionPollManual();
+  TReplyShape ack = Shape("acknowledgement", "submit");
+  ack.Body = Nest(MaxReplyDepth);
+  Transport.Answer(ReplyText(ack));
+  EXPECT_TRUE(Rig.Display.ManualReplies.empty());
+  EXPECT_TRUE(Rig.Display.Logged("nested more than 256 levels deep"));
+}
+
+// A gateway that falls silent or breaks its reply off leaves the user not
+// knowing whether the return arrived: the time-out advice says so in plain
+// words, with the correlation identifier when one was received. A list
+// request's failure is only a message; a refused connection only its line.
+TEST_F(GatewayExchange, SaysWhatAnExchangeThatBrokeOffMeans) {
+  struct Case {
+    const char* Name;
+    bool Acknowledged;  // fails on the first poll, after the identifier came
+    bool ListRequest;
+    TReplyFailure Failure;
+    std::vector<const char*> Told;  // parts of the time-out advice's opening, or of the message
+  };
+  const Case cases[] = {
+      {"silent after the submission", false, false, TReplyFailure::NotAnswered,
+       {"did not answer in time", "may have reached the gateway",
+        "No correlation identifier had been received"}},
+      {"cut short after the submission", false, false, TReplyFailure::CutShort,
+       {"broke off before its end", "may have reached the gateway"}},
+      {"silent after a poll", true, false, TReplyFailure::NotAnswered,
+       {"did not answer in time", "C0FFEE0123456789, is kept in the document"}},
+      {"list request", false, true, TReplyFailure::CutShort,
+       {"broke off before its end", "list of submitted documents was not received"}},
+      {"connection refused", false, false, TReplyFailure::Other, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TFakeTransport transport;
+    TExchangeRig rig(Server, transport);
+    if (c.ListRequest) {
+      rig.Exchange.SendDataRequest();
+    } else {
+      rig.Exchange.SendSubmissionRequest();
+      if (c.Acknowledged) {
+        transport.Answer(ReplyText(Shape("acknowledgement", "submit")));
+        rig.Exchange.TimerFired(TFilingTimer::Poll);
+      }
+    }
+    transport.Fail(c.Failure, "Operation canceled");
+    EXPECT_TRUE(rig.Display.Logged("Operation canceled"));
+    EXPECT_TRUE(rig.Timers.Armed.empty());
+    if (c.Told.empty()) {
+      EXPECT_TRUE(rig.Prompts.TimeOuts.empty());
+      EXPECT_TRUE(rig.Prompts.Messages.empty());
+      continue;
+    }
+    EXPECT_TRUE(rig.Display.Logged("the filing stops here"));
+    const std::vector<std::string>& shown = c.ListRequest ? rig.Prompts.Messages : rig.Prompts.TimeOuts;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(c.ListRequest ? rig.Prompts.TimeOuts.size() : rig.Prompts.Messages.size(), 0u);
+    for (const char* part : c.Told) EXPECT_NE(shown[0].find(part), std::string::npos) << part << "\n" << shown[0];
+  }
+}
+
+// Which server is meant is not known: nothing goes out, and the user is told
+// which setting to mend.
+TEST_F(GatewayExchange, SendsNothingWhileTheServerChoiceIsUnknown) {
+  TFilingSettings settings = ServerSettings(Server);
+  settings.SendRefusal = "FR2001QFL.INI, [Servers] UseTestServer: \"true\" is not a whole number, so "
+                        "nothing is sent until it is mended.";
+  TFakeTransport transport;
+  TExchangeRig rig(settings, transport);
+  rig.Exchange.SendSubmissionRequest();
+  rig.Exchange.SendDataRequest();
+  EXPECT_TRUE(transport.Posts.empty());
+  EXPECT_FALSE(rig.HasCopy("SubmissionRequest.xml"));
+  EXPECT_EQ(rig.Prompts.Messages, std::vector<std::string>(2, settings.SendRefusal));
+  EXPECT_TRUE(rig.Display.Logged(settings.SendRefusal));
 }
 
 TEST_F(GatewayExchange, ACancelledLoginSendsNoListRequest) {

@@ -1,4 +1,5 @@
 #include "MessageLines.h"
+#include "TreeDump.h"
 #include "filing/core/Envelope.h"
 #include "filing/core/MessageCopies.h"
 #include "filing/core/Receipts.h"
@@ -154,4 +155,35 @@ TEST_F(MessageCopiesOnDisk, TheSessionPageIsReplacedWhole) {
   ASSERT_TRUE(SaveSessionPage(path, {"<P>", "first"}, failure)) << failure;
   ASSERT_TRUE(SaveSessionPage(path, {}, failure)) << failure;
   EXPECT_EQ(ReadFileBytes(path), SessionPageText({}));
+}
+
+// One TAB per level made a deep reply's copy grow with the square of its
+// depth. Indented no further than a fixed depth, the copy grows with the
+// reply, and still reads back as the same tree.
+TEST_F(MessageCopiesOnDisk, ADeepReplysCopyGrowsWithTheReply) {
+  const auto nest = [](int levels) {
+    std::string open, close;
+    for (int i = 0; i < levels; ++i) {
+      open += "<N" + std::to_string(i) + ">";
+      close = "</N" + std::to_string(i) + ">" + close;
+    }
+    return "<?xml version=\"1.0\"?>\r\n" + open + "x" + close;
+  };
+  const std::string path = CopyPath(Base, TCopy::SubmissionResponse);
+  double perByte[2] = {};
+  int n = 0;
+  for (const int levels : {1000, 4000}) {
+    const std::string text = nest(levels);
+    TXMLObject reply("SubmissionResponse");
+    reply.LoadFromString(text);
+    std::string failure;
+    ASSERT_TRUE(SaveReplyCopy(reply, path, failure)) << failure;
+    const std::string copy = ReadFileBytes(path);
+    perByte[n++] = double(copy.size()) / double(text.size());
+    TXMLObject back("SubmissionResponse");
+    back.LoadFromString(copy);
+    EXPECT_TRUE(Dump(back) == Dump(reply)) << levels;  // too long to show
+  }
+  EXPECT_LT(perByte[0], 5.0);
+  EXPECT_LT(perByte[1], perByte[0] * 1.1);  // four times the depth: not four times the bytes a level
 }

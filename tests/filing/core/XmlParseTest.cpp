@@ -212,3 +212,73 @@ TEST(XmlParse, ADeepNestParsesWholeAndQuickly) {
   EXPECT_EQ(outer.Children[Depth / 2 - 1].Value, " ");
   EXPECT_EQ(nested.Children[1].Name, "/A");  // a stray end tag after one stepped over
 }
+
+// Depth is counted as the tree nests, not by start tags: elements left open
+// or named alike lie side by side and never make a reply too deep.
+TEST(XmlParse, AReplyIsReadWithinItsDepth) {
+  const auto nest = [](int levels, const std::string& bottom = "x") {
+    std::string open, close;
+    for (int i = 0; i < levels; ++i) {
+      open += "<N" + std::to_string(i) + ">";
+      close = "</N" + std::to_string(i) + ">" + close;
+    }
+    return open + bottom + close;
+  };
+  std::string open, same;
+  for (int i = 0; i < 2000; ++i) open += "<E" + std::to_string(i) + ">";
+  for (int i = 0; i < 2000; ++i) same += "<A>";
+  same += "x";
+  for (int i = 0; i < 2000; ++i) same += "</A>";
+  struct Case {
+    const char* Name;
+    std::string Text;
+    bool Read;
+  };
+  const Case cases[] = {
+      {"at the limit", "<?xml version=\"1.0\"?>\r\n" + nest(MaxReplyDepth), true},
+      {"a level deeper", "<?xml version=\"1.0\"?>\r\n" + nest(MaxReplyDepth + 1), false},
+      {"deeper still", nest(20000), false},
+      {"a leaf one level deeper", nest(MaxReplyDepth, "<L/>"), false},
+      {"a comment one level deeper", nest(MaxReplyDepth, "<!-- x -->"), false},
+      {"left open", open, true},
+      {"one name", same, true},
+  };
+  for (const Case& c : cases) {
+    TReplyBuffer buffer;
+    buffer.Append(c.Text);
+    std::string refusal = "before";
+    const auto reply = buffer.Parse("SubmissionResponse", refusal);
+    EXPECT_EQ(reply != nullptr, c.Read) << c.Name;
+    if (c.Read) {
+      EXPECT_EQ(refusal, "") << c.Name;
+    } else {
+      EXPECT_EQ(refusal, "The reply is refused: its elements are nested more than 256 levels deep")
+          << c.Name;
+    }
+  }
+  TReplyBuffer read;
+  read.Append(nest(MaxReplyDepth));
+  std::string refusal;
+  const auto reply = read.Parse("SubmissionResponse", refusal);
+  ASSERT_NE(reply, nullptr);
+  EXPECT_EQ(reply->FindByName("N255")->Depth(), MaxReplyDepth);
+  EXPECT_EQ(reply->FindByName("N255")->Value, "x");
+}
+
+// Bytes beyond the limit are not kept; the next reply starts afresh.
+TEST(XmlParse, AReplyLargerThanTheLimitIsRefused) {
+  TReplyBuffer buffer;
+  const std::string part(1024 * 1024, 'p');
+  for (std::size_t size = 0; size < MaxReplyBytes; size += part.size()) buffer.Append(part);
+  std::string refusal;
+  EXPECT_NE(buffer.Parse("SubmissionResponse", refusal), nullptr);
+  buffer.Append("x");
+  EXPECT_EQ(buffer.Parse("SubmissionResponse", refusal), nullptr);
+  EXPECT_EQ(refusal, "The reply is refused: it is larger than 16 MB");
+  EXPECT_FALSE(buffer.Empty());
+  EXPECT_EQ(buffer.Size(), 0u);
+  buffer.Clear();
+  EXPECT_TRUE(buffer.Empty());
+  buffer.Append("<A>1</A>");
+  EXPECT_NE(buffer.Parse("SubmissionResponse", refusal), nullptr);
+}

@@ -72,13 +72,31 @@ TEST_F(SmallDialogs, TheTimeOutAdviceGivesItsSteps) {
     };
     for (int i = 0; i < 5; ++i)
       EXPECT_EQ(Label(dialog, QString("lbAdvice%1").arg(i)), advice[i]) << i;
+    EXPECT_FALSE(dialog.findChild<QLabel*>("lbWhatHappened")->isVisible());
     auto* ok = dialog.findChild<QPushButton*>("OKBtn");
     EXPECT_TRUE(ok->isDefault());
     Click(dialog, "CancelBtn");
   });
-  Dialogs.ShowTimeOut();
-  Script.Then<Tdlg_TimeOut>([](Tdlg_TimeOut& dialog) { Click(dialog, "OKBtn"); });
-  Dialogs.ShowTimeOut();
+  Dialogs.ShowTimeOut("");
+}
+
+// An exchange that broke off says what happened above the same advice, and
+// the next time-out after the polls shows the advice alone again.
+TEST_F(SmallDialogs, TheTimeOutAdviceOpensWithWhatHappened) {
+  const std::string whatHappened = "The Government Gateway did not answer in time.";
+  Script.Then<Tdlg_TimeOut>([&](Tdlg_TimeOut& dialog) {
+    const auto* label = dialog.findChild<QLabel*>("lbWhatHappened");
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->text(), QString::fromStdString(whatHappened));
+    EXPECT_TRUE(dialog.findChild<QLabel*>("lbAdvice0")->isVisible());
+    Click(dialog, "OKBtn");
+  });
+  Dialogs.ShowTimeOut(whatHappened);
+  Script.Then<Tdlg_TimeOut>([](Tdlg_TimeOut& dialog) {
+    EXPECT_FALSE(dialog.findChild<QLabel*>("lbWhatHappened")->isVisible());
+    Click(dialog, "OKBtn");
+  });
+  Dialogs.ShowTimeOut("");
 }
 
 TEST_F(SmallDialogs, TheCorrelationDialogTakesOnlyAnIdentifierThatMayBeUsed) {

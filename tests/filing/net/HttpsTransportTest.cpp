@@ -154,7 +154,8 @@ TEST(HttpsExchange, RefusesAServerItCannotVerify) {
 }
 
 // How the transport takes what the gateway does: a reply with a body is
-// dispatched whatever its status; anything else is logged and abandoned.
+// dispatched whatever its status; anything else is logged and abandoned, and
+// a gateway that fell silent or broke its reply off is explained to the user.
 TEST(HttpsExchange, TakesEachKindOfAnswer) {
   TPlainListener plain;
   TReplyShape padded = Shape("acknowledgement", "submit");
@@ -167,6 +168,7 @@ TEST(HttpsExchange, TakesEachKindOfAnswer) {
     const char* Logged;
     bool Dispatched;
     bool PollArmed;
+    const char* Told = nullptr;  // in the time-out advice
   };
   auto status = [](int code, TAnswer answer) {
     answer.Status = code;
@@ -191,12 +193,12 @@ TEST(HttpsExchange, TakesEachKindOfAnswer) {
          TAnswer answer;
          answer.Silent = true;
          return answer;
-       }, 300, "Operation canceled", false, false},
+       }, 300, "Operation canceled", false, false, "did not answer in time"},
       {"body cut short", [&](auto&) {
          TAnswer answer = Reply(Shape("acknowledgement", "submit"));
          answer.CutShort = true;
          return answer;
-       }, 10000, "closed", false, false},
+       }, 10000, "closed", false, false, "broke off before its end"},
       {"reply in many parts", [&](auto&) {
          TAnswer answer = Reply(padded);
          answer.Parts = 9;
@@ -219,6 +221,10 @@ TEST(HttpsExchange, TakesEachKindOfAnswer) {
     EXPECT_EQ(net.Count("Request complete"), c.Dispatched ? 1 : 0) << net.Rig.Display.Log;
     EXPECT_EQ(net.Rig.Timers.Armed.count(TFilingTimer::Poll), c.PollArmed ? 1u : 0u);
     EXPECT_FALSE(plain.Reached());
+    ASSERT_EQ(net.Rig.Prompts.TimeOuts.size(), c.Told ? 1u : 0u);
+    if (c.Told) {
+      EXPECT_NE(net.Rig.Prompts.TimeOuts[0].find(c.Told), std::string::npos) << net.Rig.Prompts.TimeOuts[0];
+    }
   }
 }
 

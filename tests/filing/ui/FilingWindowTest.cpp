@@ -60,7 +60,8 @@ TEST_F(FilingWindow, StartsWithoutConstantsAndRefusesToFileATaxDocument) {
   }
 }
 
-// "FR2001QFL.INI" is only read; UseTestServer is a whole number, so "true" is off.
+// "FR2001QFL.INI" is only read; UseTestServer is a whole number, and "true"
+// leaves the server unknown, so nothing is sent until it is mended.
 TEST_F(FilingWindow, ReadsItsServersFromItsSettingsFile) {
   const std::string live = "https://localhost/live", test = "https://localhost/test";
   const struct {
@@ -68,10 +69,11 @@ TEST_F(FilingWindow, ReadsItsServersFromItsSettingsFile) {
     std::string Ini;
     bool UseTestServer;
     std::string Endpoint;
+    bool Refused;
   } cases[] = {
-      {"no settings file", "", false, ""},
-      {"the test server", ServersIni(live, test, "1"), true, test},
-      {"\"true\"", ServersIni(live, test, "true"), false, live},
+      {"no settings file", "", false, "", false},
+      {"the test server", ServersIni(live, test, "1"), true, test, false},
+      {"\"true\"", ServersIni(live, test, "true"), false, live, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -88,8 +90,12 @@ TEST_F(FilingWindow, ReadsItsServersFromItsSettingsFile) {
     rig.ChooseTaxFile("return.tax");
     rig.Prompts.Answers = {TPrompts::TAnswer::Yes};
     rig.Window->Submittaxdocument1Click();
-    ASSERT_EQ(rig.Transport.Posts.size(), c.Endpoint.empty() ? 0u : 1u);
-    if (c.Endpoint.empty()) continue;
+    ASSERT_EQ(rig.Transport.Posts.size(), c.Endpoint.empty() || c.Refused ? 0u : 1u);
+    if (c.Refused) {
+      EXPECT_TRUE(rig.Log().contains("UseTestServer: \"true\" is not a whole number"))
+          << rig.Log().toStdString();
+    }
+    if (c.Endpoint.empty() || c.Refused) continue;
     EXPECT_EQ(rig.Transport.Posts[0].Url, c.Endpoint);
     EXPECT_EQ(rig.Transport.Posts[0].Body.find("<GatewayTest>1</GatewayTest>") != std::string::npos,
               c.UseTestServer);
