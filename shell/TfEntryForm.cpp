@@ -461,18 +461,32 @@ TKelButton* TfEntryForm::AddMiniCalcButton(const char* name, const char* hint, c
   TBoundControl* control = Control(beside);
   if (!control) throw std::logic_error(std::string("no control ") + beside);
   auto* grid = static_cast<QGridLayout*>(control->Input->parentWidget()->layout());
+  int index = grid->indexOf(control->Input);
   int row = 0, column = 0, rows = 0, columns = 0;
-  grid->getItemPosition(grid->indexOf(control->Input), &row, &column, &rows, &columns);
+  grid->getItemPosition(index, &row, &column, &rows, &columns);
   // After the row's last input: a row of amounts side by side has its button
   // beyond them all.
-  for (int c = column + 1; c <= LastInputColumn; ++c)
-    if (grid->itemAtPosition(row, c)) column = c;
+  for (int c = column + columns; c <= LastInputColumn; ++c) {
+    const QLayoutItem* item = grid->itemAtPosition(row, c);
+    if (!item) continue;
+    index = grid->indexOf(item);
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    c = column + columns - 1;
+  }
   auto* button = new TKelButton(control->Input->parentWidget());
   button->setObjectName(name);
   button->setToolTip(QString::fromUtf8(hint));
   button->setStatusTip(StatusHint(hint));
   StyleMiniCalcButton(*button);
-  grid->addWidget(button, row, column + 1, Qt::AlignLeft | Qt::AlignVCenter);
+  // Right after that input, however wide its column is made by a wider input
+  // above or below: the two share a line reaching into the next column.
+  QLayoutItem* input = grid->takeAt(index);
+  auto* line = new QHBoxLayout;
+  line->setContentsMargins(0, 0, 0, 0);
+  line->setSpacing(grid->horizontalSpacing());
+  line->addItem(input);
+  line->addWidget(button, 0, Qt::AlignVCenter);
+  grid->addLayout(line, row, column, rows, columns + 1, input->alignment());
   return button;
 }
 

@@ -26,14 +26,16 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <tuple>
 
 namespace {
 
 constexpr int InstructionsHeight = 250;
-constexpr int RowsBar = 370;  // the horizontal bar, from the top of the instructions
-constexpr int ColumnsBar = 460;  // the vertical bar, from the left
+// Where the bars stand at first. As the window is resized they stay, and the
+// log and the response take the room; at the default size the log is wide
+// and tall enough to show the settings' lines whole.
+constexpr int RowsBar = 420;  // the horizontal bar, from the top of the instructions
+constexpr int ColumnsBar = 400;  // the vertical bar, from the left
 
 const QString WindowStyle =
     "QMainWindow, QMenuBar, QMenu { font-family: Verdana; font-size: 9pt; color: navy; }"
@@ -119,6 +121,9 @@ void TMainForm::CreatePanes() {
   Columns->setHandleWidth(3);
   Columns->addWidget(Pane("Details of file to be submitted", CreateDetails(), "#FFFFF8"));
   Columns->addWidget(Pane("Connection progress", memProgress, "#FFFFF8"));
+  Columns->setStretchFactor(0, 0);
+  Columns->setStretchFactor(1, 1);
+  Columns->setSizes({ColumnsBar, 1});
 
   htmlvResponse = new THtmlView;
   htmlvResponse->setObjectName("htmlvResponse");
@@ -126,6 +131,9 @@ void TMainForm::CreatePanes() {
   Rows->setHandleWidth(3);
   Rows->addWidget(Columns);
   Rows->addWidget(Pane("Response from Inland Revenue", htmlvResponse, "#FFFFF0"));
+  Rows->setStretchFactor(0, 0);
+  Rows->setStretchFactor(1, 1);
+  Rows->setSizes({RowsBar - InstructionsHeight, 1});
 
   auto* centre = new QWidget;
   auto* layout = new QVBoxLayout(centre);
@@ -194,17 +202,6 @@ void TMainForm::CreateMenus() {
   QMenu* help = menuBar()->addMenu("&Help");
   AddCommand(help, "actHelpAbout", "&About...", "Show program information", &TMainForm::HelpAbout);
   statusBar();  // where the hints show
-}
-
-void TMainForm::SetSplitters() {
-  const int middle = RowsBar - InstructionsHeight;
-  Rows->setSizes({middle, std::max(0, Rows->height() - middle)});
-  Columns->setSizes({ColumnsBar, std::max(0, Columns->width() - ColumnsBar)});
-}
-
-void TMainForm::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  SetSplitters();
 }
 
 // The panes as the exchange writes to them --------------------------------------------

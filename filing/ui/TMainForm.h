@@ -75,9 +75,6 @@ public:
   void Requesttoviewsubmitteddocuments1Click();
   void btnSendSubmissionPollClick();
 
-protected:
-  void resizeEvent(QResizeEvent* event) override;
-
 private:
   // TFilingDisplay
   void LogProgress(const std::string& line) override;
@@ -90,7 +87,6 @@ private:
   QWidget* CreateDetails();
   void CreateHiddenButtons(QWidget* instructions);
   void CreateMenus();
-  void SetSplitters();
   template <class F>
   QAction* AddCommand(QMenu* menu, const char* name, const QString& text, const QString& hint,
                       F command);

@@ -5,6 +5,7 @@
 #include "InstructionsPage.h"
 #include "engine/TFiscora.h"
 #include "filing/core/GatewayExchange.h"
+#include "filing/core/HttpsAddress.h"
 #include "filing/core/MessageCopies.h"
 #include "platform/core/TInOutError.h"
 #include "platform/qt/PrintTarget.h"
@@ -23,6 +24,23 @@ constexpr const char* SubmitQuestion =
     "Are you sure you want to submit this tax document to the Inland Revenue?";
 constexpr const char* NotSAXml = "This is not a valid SA XML message file";
 
+// What the settings lack for a submission to reach the gateway, and where
+// it is set; "" when nothing is missing.
+std::string MissingForSubmission(const TFilingSettings& settings, const std::string& settingsPath) {
+  std::string missing;
+  if (const std::string problem = HttpsAddressProblem(settings.Endpoint()); !problem.empty())
+    missing +=
+        std::string("- ") +
+        (settings.UseTestServer ? "TestServer (UseTestServer=1 sends to it)" : "LiveServer") +
+        ", the gateway's address: " + problem + ".\n";
+  if (settings.ChannelID.empty())
+    missing += "- ChannelID, the four digits the gateway issued to this program.\n";
+  if (missing.empty()) return "";
+  return "Nothing can be submitted yet. These settings are missing:\n" + missing +
+         "\nSet them in the [Servers] section of " + FilingSettingsFileName +
+         " beside this program:\n" + settingsPath + "\nthen start the program again.";
+}
+
 // By its suffix alone: a folder named "x.xml.d" holds ".tax" files too.
 bool IsXmlFile(const QString& path) {
   return QFileInfo(path).suffix().compare("xml", Qt::CaseInsensitive) == 0;
@@ -36,7 +54,15 @@ QString TMainForm::LastFolder() const {
 
 // Submit -------------------------------------------------------------------------------
 
+// Said before anything is chosen, asked or sent: no request can reach the
+// gateway without its address and this program's channel identifier.
 void TMainForm::Submittaxdocument1Click() {
+  if (const std::string missing = MissingForSubmission(
+          TheSettings, FromQt(PathToQt(Folders.Program + FilingSettingsFileName)));
+      !missing.empty()) {
+    TheDialogs->ShowMessage(missing);
+    return;
+  }
   const QString path = Ports.Prompts.OpenFileName(
       this, {"Submit tax document", "Fiscora file (*.tax);;SA100 XML file (*.xml)", "tax",
              LastFolder(), ""});

@@ -7,10 +7,20 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/TTableGrid.h"
 
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <stdexcept>
+
+namespace {
+
+constexpr int BodyMargin = 8;   // around the grid
+constexpr int FrameMargin = 1;  // around the title, body and button bar
+constexpr int TitleInset = 6;   // each side of the title's text: bevel, gap and shadow
+
+}  // namespace
 
 TfListTotaller::TfListTotaller(TfEntryForm& page, const TTotaller& totaller)
     : TfMiniCalcBase(page, ToQt(totaller.Title), totaller.HelpContext),
@@ -31,10 +41,28 @@ TfListTotaller::TfListTotaller(TfEntryForm& page, const TTotaller& totaller)
   StyleGrid(*Grid);
   WatchGrid(*Grid);
   auto* layout = new QVBoxLayout(Body());
-  layout->setContentsMargins(8, 8, 8, 8);
+  layout->setContentsMargins(BodyMargin, BodyMargin, BodyMargin, BodyMargin);
   layout->addWidget(Grid);
 
   AddDialogButtons([this] { vbPrintClick(); });
+  FitHeadingsAndTitle();
+}
+
+// The widths of the configuration are the least a column takes: a heading
+// wider than its column widens it, and the dialog widens to show every column
+// and the whole title.
+void TfListTotaller::FitHeadingsAndTitle() {
+  QHeaderView& headings = *Grid->horizontalHeader();
+  int columns = 0;
+  for (int c = 0; c < headings.count(); ++c) {
+    Grid->setColumnWidth(c, std::max(Grid->columnWidth(c), headings.sectionSizeHint(c)));
+    columns += Grid->columnWidth(c);
+  }
+  const int grid = columns + Grid->verticalScrollBar()->sizeHint().width() +
+                   2 * Grid->frameWidth() + 2 * BodyMargin;
+  const int title =
+      TitleBar()->fontMetrics().horizontalAdvance(TitleBar()->Caption()) + 2 * TitleInset;
+  resize(std::max({width(), grid + 2 * FrameMargin, title + 2 * FrameMargin}), height());
 }
 
 void TfListTotaller::vbPrintClick() {

@@ -48,6 +48,9 @@ public:
 
 protected:
   bool Accept() override;
+
+private:
+  void FitHeadingsAndTitle();
 };
 
 // Every totaller, in the order of the return.

@@ -52,6 +52,15 @@ void RemoveAll(std::string& text, std::string_view part) {
     text.erase(at, part.size());
 }
 
+// The view hands over the link resolved against the page shown, so a page's
+// own link comes as a local file's whole address: its file name is the link.
+// Anything else is read as written, a backslash in it percent-encoded.
+QString WrittenLink(const QString& href) {
+  const QUrl url(href);
+  if (url.isLocalFile()) return url.fileName();
+  return QUrl::fromPercentEncoding(href.toUtf8());
+}
+
 } // namespace
 
 std::span<const TResidenceWizard> ResidenceWizards() {
@@ -100,10 +109,8 @@ TfResidenceWizard::TfResidenceWizard(TfEntryForm& page, const TResidenceWizard& 
   AddDialogButtons();
 }
 
-// The view reports the link as a URL: a backslash in it comes percent-encoded.
 void TfResidenceWizard::LinkClick(const QString& href) {
-  const QString written = QUrl::fromPercentEncoding(href.toUtf8());
-  const TWizardLink link = ReadWizardLink(FromQt(written), Config);
+  const TWizardLink link = ReadWizardLink(FromQt(WrittenLink(href)), Config);
   switch (link.Kind) {
   case TWizardLink::GoBack:
     if (View->isBackwardAvailable()) View->backward();

@@ -6,6 +6,7 @@
 #include "platform/core/TIniFile.h"
 #include "shell/EngineLink.h"
 #include "shell/Screens.h"
+#include "shell/TKelButton.h"
 #include "shell/TPageFactory.h"
 
 namespace {
@@ -41,6 +42,43 @@ TEST_F(BindingTables, EveryKindFitsItsFieldOnEveryRegisteredPage) {
           << screen.PageClass << " " << binding.Control;
     }
   }
+}
+
+// Where a page's mini-calculator button stands: the gap between it and the
+// nearest input to its left on its line; -1 when there is none.
+int GapBeforeButton(TfEntryForm& page, const QWidget& button) {
+  const QRect at(button.mapTo(&page, QPoint(0, 0)), button.size());
+  int nearest = -1;
+  for (const TBindingInfo& binding : page.Bindings()) {
+    const TBoundControl* control = page.Control(binding.Control);
+    if (!control || control->Input == &button || !control->Input->isVisible()) continue;
+    const QRect input(control->Input->mapTo(&page, QPoint(0, 0)), control->Input->size());
+    if (input.top() > at.center().y() || input.bottom() < at.center().y()) continue;
+    if (input.right() < at.left()) nearest = std::max(nearest, input.right());
+  }
+  return nearest < 0 ? -1 : at.left() - nearest - 1;
+}
+
+// Every page puts its calculator buttons at one place: right after the input
+// they serve, however wide other inputs make that input's column.
+TEST_F(BindingTables, EveryMiniCalculatorButtonSitsRightAfterItsInput) {
+  TPageFactory factory;
+  RegisterPageMakers(factory);
+  bool sawGainLoss = false;  // the page whose wide memos once pushed its button away
+  for (const TScreen& screen : Screens()) {
+    if (!factory.HasMaker(screen.Id)) continue;
+    const std::unique_ptr<TfEntryForm> page = factory.Create(screen.Id, Doc, Host, nullptr);
+    page->resize(900, 700);
+    page->show();
+    for (const TBindingInfo& binding : page->Bindings()) {
+      if (binding.Kind != TKind::Button || !*binding.Caption) continue;  // names its dialog
+      const auto* button = page->findChild<TKelButton*>(binding.Control);
+      if (!button || !button->isVisible()) continue;
+      sawGainLoss = sawGainLoss || binding.Control == std::string("vrMCCGTGainLoss");
+      EXPECT_EQ(GapBeforeButton(*page, *button), 10) << screen.PageClass << " " << binding.Control;
+    }
+  }
+  EXPECT_TRUE(sawGainLoss);
 }
 
 TEST(BindingKinds, EachKindEditsOneTypeOfField) {

@@ -5,9 +5,11 @@
 #include "pages/minicalc/TfListTotaller.h"
 #include "platform/qt/TTableGrid.h"
 #include "shell/TKelButton.h"
+#include "shell/TKelPanel.h"
 #include "shell/TfrmViewMinicalcReport.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -329,6 +331,37 @@ TEST_F(ListTotaller, EveryTotallerRebuildsItsListAndSumsItsColumns) {
     EXPECT_EQ(again.Rows.Text(2, 0), "");
   }
   EXPECT_EQ(names.size(), 35u);
+}
+
+// Every heading and title is shown whole: bold Verdana headings with their
+// padding and border within their columns, every column within the grid, the
+// title within its bar.
+TEST_F(ListTotaller, EveryTotallerShowsItsHeadingsAndTitleWhole) {
+  for (const TTotaller& config : Totallers()) {
+    SCOPED_TRACE(config.ClassName);
+    TTaxDocument doc;
+    TfTotalsPage page(doc, Host);
+    TfListTotaller totaller(page, config);
+    totaller.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&totaller));
+    const QHeaderView& headings = *totaller.Grid->horizontalHeader();
+    QFont bold = headings.font();
+    bold.setFamily("Verdana");
+    bold.setBold(true);
+    int columns = 0;
+    for (int c = 0; c < headings.count(); ++c) {
+      const QString heading = totaller.Grid->model()->headerData(c, Qt::Horizontal).toString();
+      EXPECT_LE(QFontMetrics(bold).horizontalAdvance(heading) + 6, headings.sectionSize(c))
+          << heading.toStdString();
+      EXPECT_GE(headings.sectionSize(c), totaller.Rows.Column(c).Width);
+      columns += headings.sectionSize(c);
+    }
+    EXPECT_LE(columns, totaller.Grid->viewport()->width());
+    const TKelPanel& title = *totaller.TitleBar();
+    EXPECT_LE(title.fontMetrics().horizontalAdvance(QString::fromUtf8(config.Title)) + 10,
+              title.width());
+    totaller.vbCancel->click();
+  }
 }
 
 TEST_F(ListTotaller, ContextHelpOpensTheHelpOfTheDialog) {

@@ -1,5 +1,6 @@
-// The residence wizards: the link rule, a wizard run from its page, and the
-// shipped question pages.
+// The residence wizards: the link rule, a wizard run from its page and
+// answered through the view's own link activation, and the shipped question
+// pages.
 #include "pages/nonresidence/ResidenceWizard.h"
 #include "PageSteps.h"
 #include "pages/nonresidence/NonResidencePages.h"
@@ -8,19 +9,87 @@
 
 #include <QAbstractButton>
 #include <QFileInfo>
+#include <QTest>
+#include <QTextBlock>
 #include <QUrl>
 
+#include <sstream>
 
 namespace {
 
+QString FileName(const QUrl& url) {
+  return QFileInfo(url.toLocalFile()).fileName();
+}
+
+QString Shown(const THtmlView& view) {
+  return FileName(view.source());
+}
+
+// The page's links in reading order, as written in the page.
+QStringList Links(const THtmlView& view) {
+  QStringList links;
+  for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QString href = it.fragment().charFormat().anchorHref();
+      if (!href.isEmpty() && (links.isEmpty() || links.back() != href)) links.push_back(href);
+    }
+  return links;
+}
+
+// The middle of the link's text, in the view's viewport.
+QPoint LinkPoint(THtmlView& view, const QString& href) {
+  for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment text = it.fragment();
+      if (text.charFormat().anchorHref() != href) continue;
+      QTextCursor from(view.document()), to(view.document());
+      from.setPosition(text.position());
+      to.setPosition(text.position() + text.length());
+      return (view.cursorRect(from).center() + view.cursorRect(to).center()) / 2;
+    }
+  ADD_FAILURE() << "no link " << href.toStdString() << " on " << Shown(view).toStdString();
+  return {};
+}
+
+enum class TActivation { Mouse, Keyboard };
+
+// Follows the shown page's link to the file or word as the user does: a
+// click on it, or Tab until it is the focused link and then Enter.
+void Activate(THtmlView& view, const QString& href, TActivation how) {
+  if (how == TActivation::Mouse) {
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, LinkPoint(view, href));
+    return;
+  }
+  view.setFocus();
+  const QStringList links = Links(view);
+  const qsizetype index = links.indexOf(href);
+  if (index < 0) {
+    ADD_FAILURE() << "no link " << href.toStdString() << " on " << Shown(view).toStdString();
+    return;
+  }
+  for (qsizetype i = 0; i <= index; ++i) QTest::keyClick(&view, Qt::Key_Tab);
+  QTest::keyClick(&view, Qt::Key_Return);
+}
+
 class WizardRuns : public PageTest {
 protected:
-  // Plays the user's part: each link in turn, then OK or Cancel.
-  void Answer(std::vector<QString> links, bool ok) {
-    Host.Scripted.OnExec = [this, links, ok](QDialog& dialog) {
+  WizardRuns() { RegisterPageMakers(Factory); }
+
+  std::unique_ptr<TfEntryForm> Open(int screen) {
+    auto page = Factory.Create(screen, Doc, Host, nullptr);
+    page->show();
+    page->LoadPage();
+    return page;
+  }
+
+  // Plays the user's part: each link of the pages in turn, then OK or Cancel.
+  void Answer(std::vector<QString> links, bool ok, TActivation how = TActivation::Mouse) {
+    Host.Scripted.OnExec = [this, links, ok, how](QDialog& dialog) {
       auto& wizard = dynamic_cast<TfResidenceWizard&>(dialog);
-      for (const QString& link : links) emit wizard.View->LinkClicked(link);
-      Shown = QFileInfo(wizard.View->source().toLocalFile()).fileName();
+      wizard.show();
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+      for (const QString& link : links) Activate(*wizard.View, link, how);
+      ShownLast = Shown(*wizard.View);
       (ok ? wizard.vbOK : wizard.vbCancel)->click();
       Result = wizard.Result;
       return wizard.result();
@@ -28,13 +97,10 @@ protected:
   }
   TNonResidence& NonRes() { return Doc.PersonalDetails.NonResidence; }
 
-  QString Shown; // the page the wizard showed last
+  TPageFactory Factory;
+  QString ShownLast;  // the page the wizard showed last
   int Result = -1;
 };
-
-QString FileName(const QUrl& url) {
-  return QFileInfo(url.toLocalFile()).fileName();
-}
 
 } // namespace
 
@@ -68,10 +134,12 @@ TEST_F(WizardRuns, TheLastAnswerCountsAndOKStoresThePage) {
   NonRes().ClaimingNonResidence = 1;
   NonRes().DaysInUKInTaxYear = 40;
   auto page = OpenPage<TfNonRes_1>(Doc, Host);
-  Answer({"nrnonresident.html", "goback", "nrresident.html"}, true);
+  Answer({"nrvisits.html", "nrcoming.html", "nrusual.html", "nrnonresident.html", "goback",
+          "nrresident.html"},
+         true);
   page->findChild<TKelButton*>("vrMCNonRes")->click();
   EXPECT_EQ(Host.Scripted.Dialogs.back(), "TfMCNonResidence");
-  EXPECT_EQ(Shown, "nrresident.html"); // the answer's page was shown
+  EXPECT_EQ(ShownLast, "nrresident.html"); // the answer's page was shown
   EXPECT_EQ(Result, 0);
   EXPECT_FALSE(page->findChild<QAbstractButton*>("vcbClaimingNonResidence")->isChecked());
   EXPECT_EQ(NonRes().ClaimingNonResidence, 0);
@@ -123,4 +191,61 @@ TEST_F(WizardRuns, OKWithoutAnAnswerClearsTheClaimAndCancelLeavesIt) {
   first->findChild<TKelButton*>("vrMCSplitYear")->click();
   EXPECT_EQ(NonRes().SplitYearTreatment, 1);
   EXPECT_TRUE(first->findChild<QWidget*>("ovcpfArrivalDate")->isEnabled());
+}
+
+// As the program runs them: the view hands over each link resolved against
+// the page shown, by a click and by Tab and Enter alike.
+TEST_F(WizardRuns, EachWizardAnsweredThroughItsViewTicksItsBox) {
+  const struct {
+    int Screen;
+    const char* Button;
+    const char* Box;
+    int TNonResidence::*Claim;
+    std::vector<QString> Questions;  // the links to the answer's page
+    QString Answer;                  // an answer giving 1
+  } wizards[] = {
+      {600, "vrMCNonRes", "vcbClaimingNonResidence", &TNonResidence::ClaimingNonResidence,
+       {"nrvisits.html", "nrcoming.html", "nrusual.html"}, "nrnonresident.html"},
+      {600, "vrMCSplitYear", "vcbSplitYearTreatment", &TNonResidence::SplitYearTreatment,
+       {"symoved.html", "syarrival.html"}, "syincomeonly.html"},
+      {700, "vrMCNotOrd", "vcbClaimingNotOrd", &TNonResidence::ClaimingNotOrdinarilyResident,
+       {"norleft.html"}, "norcanclaim.html"},
+      {800, "vrMCNonDom", "vcbClaimingNonDom", &TNonResidence::ClaimingNonDomicile,
+       {"ndsettled.html", "ndrelevant.html"}, "nondomcanclaim.html"},
+  };
+  for (const TActivation how : {TActivation::Mouse, TActivation::Keyboard}) {
+    for (const auto& w : wizards) {
+      SCOPED_TRACE(std::string(w.Button) + (how == TActivation::Mouse ? " by mouse" : " by keys"));
+      NonRes().*w.Claim = 0;
+      auto page = Open(w.Screen);
+      QString backTo;
+      Host.Scripted.OnExec = [&](QDialog& dialog) {
+        auto& wizard = dynamic_cast<TfResidenceWizard&>(dialog);
+        THtmlView& view = *wizard.View;
+        wizard.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+        for (const QString& question : w.Questions) Activate(view, question, how);
+        EXPECT_EQ(Shown(view), w.Questions.back());
+        Activate(view, w.Answer, how);
+        EXPECT_EQ(Shown(view), w.Answer);
+        EXPECT_EQ(wizard.Result, 1);
+        Activate(view, "goback", how);
+        backTo = Shown(view);
+        wizard.vbOK->click();
+        return wizard.result();
+      };
+      page->findChild<TKelButton*>(w.Button)->click();
+      EXPECT_EQ(backTo, w.Questions.back());  // Go back shows the previous question
+      EXPECT_TRUE(page->findChild<QAbstractButton*>(w.Box)->isChecked());
+      EXPECT_EQ(NonRes().*w.Claim, 1);
+
+      page->SavePage();
+      std::stringstream file;
+      Doc.Save(file);
+      TTaxDocument saved;
+      std::string refusal;
+      ASSERT_TRUE(saved.Load(file, refusal)) << refusal;
+      EXPECT_EQ(saved.PersonalDetails.NonResidence.*w.Claim, 1);
+    }
+  }
 }

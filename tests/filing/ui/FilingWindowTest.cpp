@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -28,8 +30,10 @@ TEST_F(FilingWindow, StartsWithoutConstantsAndRefusesToFileATaxDocument) {
     TProgramFiles Files;
     std::string StartMessage;  // the whole message, or a part of it
   } cases[] = {
-      {"no FR2001.INI", {false, "", ""}, NoSettingsFileMessage},
-      {"a bad constant", {true, "E4", ""}, "\"not a number\" for E4"},
+      {"no FR2001.INI", {false, "", ServersIni("https://localhost/live", "", "0")},
+       NoSettingsFileMessage},
+      {"a bad constant", {true, "E4", ServersIni("https://localhost/live", "", "0")},
+       "\"not a number\" for E4"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -100,6 +104,64 @@ TEST_F(FilingWindow, ReadsItsServersFromItsSettingsFile) {
     EXPECT_EQ(rig.Transport.Posts[0].Body.find("<GatewayTest>1</GatewayTest>") != std::string::npos,
               c.UseTestServer);
   }
+}
+
+// Without the gateway's address or the channel identifier nothing can reach
+// the gateway: Submit says what is missing and where it is set, and asks and
+// sends nothing.
+TEST_F(FilingWindow, SubmitSaysWhatTheSettingsLackAndAsksNothing) {
+  const std::string live = "https://localhost/live";
+  const struct {
+    const char* Name;
+    std::string Ini;
+    std::vector<std::string> Named;     // in the message
+    std::vector<std::string> NotNamed;  // set, so not in it
+  } cases[] = {
+      {"no settings file", "", {"LiveServer", "ChannelID"}, {"TestServer"}},
+      {"no address", "[Servers]\nChannelID=1234\n", {"LiveServer, the gateway's address: no address is given"},
+       {"ChannelID"}},
+      {"no channel identifier", "[Servers]\nLiveServer=" + live + "\n", {"ChannelID"},
+       {"LiveServer"}},
+      {"a channel identifier of two digits", "[Servers]\nLiveServer=" + live + "\nChannelID=12\n",
+       {"ChannelID"}, {"LiveServer"}},
+      {"the test server unset", ServersIni(live, "", "1"), {"TestServer"}, {"ChannelID"}},
+      {"an address that is not https", ServersIni("http://localhost/live", "", "0"),
+       {"LiveServer", "not an https address"}, {"ChannelID"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TFilingWindowRig rig({true, "", c.Ini});
+    rig.ChooseTaxFile("return.tax");
+    rig.Prompts.Answers = {TPrompts::TAnswer::Yes};
+
+    rig.Window->Submittaxdocument1Click();
+
+    ASSERT_EQ(rig.Dialogs().Messages.size(), 1u);
+    const std::string& message = rig.Dialogs().Messages[0];
+    EXPECT_NE(message.find("[Servers] section of FR2001QFL.INI"), std::string::npos) << message;
+    EXPECT_NE(message.find(rig.ProgramFolder() + "FR2001QFL.INI"), std::string::npos) << message;
+    for (const std::string& named : c.Named)
+      EXPECT_NE(message.find(named), std::string::npos) << named << " in " << message;
+    for (const std::string& set : c.NotNamed)
+      EXPECT_EQ(message.find(set), std::string::npos) << set << " in " << message;
+    EXPECT_TRUE(rig.Prompts.FileQuestions.empty());
+    EXPECT_TRUE(rig.Prompts.Questions.empty());
+    EXPECT_TRUE(rig.Dialogs().LoginsShown.empty());
+    EXPECT_TRUE(rig.Transport.Posts.empty());
+    EXPECT_EQ(rig.Field("edCurrentFile"), "");
+  }
+}
+
+// At the window's default size the connection log shows the lines the
+// settings leave there whole: wrapped to its width, none out of sight.
+TEST_F(FilingWindow, TheConnectionLogShowsTheSettingsLinesWhole) {
+  TFilingWindowRig rig({true, "", ""});  // no FR2001QFL.INI: no address, no channel identifier
+  rig.Window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(rig.Window.get()));
+  const auto* log = rig.Window->findChild<QPlainTextEdit*>("memProgress");
+  ASSERT_EQ(log->blockCount(), 2) << rig.Log().toStdString();
+  EXPECT_EQ(log->horizontalScrollBar()->maximum(), 0);
+  EXPECT_EQ(log->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(FilingWindow, SubmitGoesAsFarAsTheUserAgrees) {
