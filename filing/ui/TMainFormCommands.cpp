@@ -25,7 +25,9 @@ constexpr const char* SubmitQuestion =
 constexpr const char* NotSAXml = "This is not a valid SA XML message file";
 
 // What the settings lack for a submission to reach the gateway, and where
-// it is set; "" when nothing is missing.
+// it is set; "" when nothing is missing. A server choice that is not a whole
+// number counts as missing: a guess could file a real return to the test
+// server or the reverse.
 std::string MissingForSubmission(const TFilingSettings& settings, const std::string& settingsPath) {
   std::string missing;
   if (const std::string problem = HttpsAddressProblem(settings.Endpoint()); !problem.empty())
@@ -35,8 +37,10 @@ std::string MissingForSubmission(const TFilingSettings& settings, const std::str
         ", the gateway's address: " + problem + ".\n";
   if (settings.ChannelID.empty())
     missing += "- ChannelID, the four digits the gateway issued to this program.\n";
+  if (!settings.SendRefusal.empty())
+    missing += "- UseTestServer, 0 for the live server or 1 for the test server.\n";
   if (missing.empty()) return "";
-  return "Nothing can be submitted yet. These settings are missing:\n" + missing +
+  return "Nothing can be submitted yet. These settings are missing or unusable:\n" + missing +
          "\nSet them in the [Servers] section of " + FilingSettingsFileName +
          " beside this program:\n" + settingsPath + "\nthen start the program again.";
 }

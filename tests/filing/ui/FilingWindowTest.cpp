@@ -127,6 +127,8 @@ TEST_F(FilingWindow, SubmitSaysWhatTheSettingsLackAndAsksNothing) {
       {"the test server unset", ServersIni(live, "", "1"), {"TestServer"}, {"ChannelID"}},
       {"an address that is not https", ServersIni("http://localhost/live", "", "0"),
        {"LiveServer", "not an https address"}, {"ChannelID"}},
+      {"a server choice that is not a whole number", ServersIni(live, live, "true"),
+       {"UseTestServer"}, {"ChannelID", "LiveServer"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
