@@ -7,6 +7,7 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Cp1252.h"
 #include "results/FormBoxText.h"
+#include "results/PageImageText.h"
 #include "results/facsimile/PageFiller.h"
 #include "results/layouts/FormFiles.h"
 #include "results/layouts/FormLayouts.h"
@@ -248,3 +249,27 @@ TEST_F(FormFit, EveryTextOfThePageImagesLiesOnItsPageClearOfTheOthers) {
   EXPECT_GE(pages, 80);
 }
 
+
+
+// The page image's texts come out of the SVG to be drawn as text.
+TEST_F(FormFit, APageImagesTextsAreTakenOutToBeDrawnAsText) {
+  QByteArray svg = "<svg x=\"0\" font-family=\"DejaVu Sans\">\n"
+                   "<rect x=\"1\" y=\"2\" width=\"3\" height=\"4\" fill=\"#ffffff\"/>\n"
+                   "<text x=\"80\" y=\"102\" font-size=\"20\" fill=\"#1b2a3a\">Q &amp; A</text>\n"
+                   "<text x=\"800\" y=\"60\" font-size=\"32\" fill=\"#000000\" "
+                   "font-weight=\"bold\" text-anchor=\"middle\">Title</text>\n"
+                   "</svg>\n";
+  const std::vector<TPageText> texts = TakePageTexts(svg);
+  EXPECT_EQ(svg, "<svg x=\"0\" font-family=\"DejaVu Sans\">\n"
+                 "<rect x=\"1\" y=\"2\" width=\"3\" height=\"4\" fill=\"#ffffff\"/>\n"
+                 "</svg>\n");
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].Text, "Q & A");
+  EXPECT_EQ(texts[0].At, QPointF(80, 102));
+  EXPECT_EQ(texts[0].Size, 20);
+  EXPECT_FALSE(texts[0].Bold);
+  EXPECT_EQ(texts[0].Fill, QColor("#1b2a3a"));
+  EXPECT_EQ(texts[0].Family, "DejaVu Sans");
+  EXPECT_TRUE(texts[1].Bold);
+  EXPECT_EQ(texts[1].Anchor, Qt::AlignHCenter);
+}
