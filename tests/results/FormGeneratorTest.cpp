@@ -172,7 +172,9 @@ TEST(FormGenerator, ASourceItCannotUseNamesTheLine) {
       {"form SA998\npage 1 portrait P\ntable 2 T\n  / Band\n  $ A\nend\n", 4},
       {"form SA998\npage 1 portrait P\ntable 2 T\n  $ A\n  / Band\nend\n", 6},
       // a word too long for its box even at the smallest caption size
-      {"form SA998\npage 1 portrait P\nT Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz | 1\n", 3},
+      {"form SA998\npage 1 portrait P\n"
+       "T Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz | 1\n",
+       3},
       {"form SA998\npage 1 portrait The title of this page runs on far past the room that "
        "the band at the top of the page has for it\n",
        2},
