@@ -85,10 +85,14 @@ TFaults FormFaults(const std::string& data) {
   }
   AttachCalcEngine(nullptr, nullptr);
 
-  // A new return: its dates are all empty.
-  TTaxDocument newPersonal;
+  // A new return saved and read back: its dates are all empty, held as
+  // their picture.
+  TTaxDocument blankSaved;
+  const std::string blankBytes = Saved(blankSaved);
+  TTaxDocument newPersonal, newPartnership;
+  if (!LoadBytes(newPersonal, blankBytes).empty() || !LoadBytes(newPartnership, blankBytes).empty())
+    faults.push_back("(tests) a new return does not read back");
   CheckFilling(newPersonal, data, "a new personal return", false, faults);
-  TTaxDocument newPartnership;
   CheckFilling(newPartnership, data, "a new partnership return", true, faults);
   TTaxDocument personal;
   if (MakeFullPersonalReturn(personal))
