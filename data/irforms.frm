@@ -15460,9 +15460,9 @@ Arial
 0
 0
 Gain under UK rules (row 1)
-779
+801
 88
-817
+839
 333
 
 1
@@ -15473,9 +15473,9 @@ Arial
 0
 0
 Period (UK rules) (row 1)
-779
+801
 349
-817
+839
 594
 
 0
@@ -15486,9 +15486,9 @@ Arial
 0
 0
 Gain under foreign rules (row 1)
-779
+801
 610
-817
+839
 855
 
 1
@@ -15499,9 +15499,9 @@ Arial
 0
 0
 Period (foreign rules) (row 1)
-779
+801
 871
-817
+839
 1116
 
 0
@@ -15512,9 +15512,9 @@ Arial
 0
 0
 Foreign tax (row 1)
-779
+801
 1132
-817
+839
 1377
 
 1
@@ -15525,9 +15525,9 @@ Wingdings
 0
 0
 Claim relief (row 1)
-784
+806
 1438
-812
+834
 1466
 
 0
@@ -15538,9 +15538,9 @@ Arial
 0
 0
 Gain under UK rules (row 2)
-823
+845
 88
-861
+883
 333
 
 1
@@ -15551,9 +15551,9 @@ Arial
 0
 0
 Period (UK rules) (row 2)
-823
+845
 349
-861
+883
 594
 
 0
@@ -15564,9 +15564,9 @@ Arial
 0
 0
 Gain under foreign rules (row 2)
-823
+845
 610
-861
+883
 855
 
 1
@@ -15577,9 +15577,9 @@ Arial
 0
 0
 Period (foreign rules) (row 2)
-823
+845
 871
-861
+883
 1116
 
 0
@@ -15590,9 +15590,9 @@ Arial
 0
 0
 Foreign tax (row 2)
-823
+845
 1132
-861
+883
 1377
 
 1
@@ -15603,9 +15603,9 @@ Wingdings
 0
 0
 Claim relief (row 2)
-828
+850
 1438
-856
+878
 1466
 
 0
@@ -15616,9 +15616,9 @@ Arial
 0
 0
 Gain under UK rules (row 3)
-867
+889
 88
-905
+927
 333
 
 1
@@ -15629,9 +15629,9 @@ Arial
 0
 0
 Period (UK rules) (row 3)
-867
+889
 349
-905
+927
 594
 
 0
@@ -15642,9 +15642,9 @@ Arial
 0
 0
 Gain under foreign rules (row 3)
-867
+889
 610
-905
+927
 855
 
 1
@@ -15655,9 +15655,9 @@ Arial
 0
 0
 Period (foreign rules) (row 3)
-867
+889
 871
-905
+927
 1116
 
 0
@@ -15668,9 +15668,9 @@ Arial
 0
 0
 Foreign tax (row 3)
-867
+889
 1132
-905
+927
 1377
 
 1
@@ -15681,9 +15681,9 @@ Wingdings
 0
 0
 Claim relief (row 3)
-872
+894
 1438
-900
+922
 1466
 
 0
@@ -15694,9 +15694,9 @@ Arial
 0
 0
 Gain under UK rules (row 4)
-911
+933
 88
-949
+971
 333
 
 1
@@ -15707,9 +15707,9 @@ Arial
 0
 0
 Period (UK rules) (row 4)
-911
+933
 349
-949
+971
 594
 
 0
@@ -15720,9 +15720,9 @@ Arial
 0
 0
 Gain under foreign rules (row 4)
-911
+933
 610
-949
+971
 855
 
 1
@@ -15733,9 +15733,9 @@ Arial
 0
 0
 Period (foreign rules) (row 4)
-911
+933
 871
-949
+971
 1116
 
 0
@@ -15746,9 +15746,9 @@ Arial
 0
 0
 Foreign tax (row 4)
-911
+933
 1132
-949
+971
 1377
 
 1
@@ -15759,9 +15759,9 @@ Wingdings
 0
 0
 Claim relief (row 4)
-916
+938
 1438
-944
+966
 1466
 
 0
@@ -15772,9 +15772,9 @@ Arial
 0
 0
 Gain under UK rules (row 5)
-955
+977
 88
-993
+1015
 333
 
 1
@@ -15785,9 +15785,9 @@ Arial
 0
 0
 Period (UK rules) (row 5)
-955
+977
 349
-993
+1015
 594
 
 0
@@ -15798,9 +15798,9 @@ Arial
 0
 0
 Gain under foreign rules (row 5)
-955
+977
 610
-993
+1015
 855
 
 1
@@ -15811,9 +15811,9 @@ Arial
 0
 0
 Period (foreign rules) (row 5)
-955
+977
 871
-993
+1015
 1116
 
 0
@@ -15824,9 +15824,9 @@ Arial
 0
 0
 Foreign tax (row 5)
-955
+977
 1132
-993
+1015
 1377
 
 1
@@ -15837,9 +15837,9 @@ Wingdings
 0
 0
 Claim relief (row 5)
-960
+982
 1438
-988
+1010
 1466
 
 0
@@ -15850,9 +15850,9 @@ Arial
 0
 0
 Gain under UK rules (row 6)
-999
+1021
 88
-1037
+1059
 333
 
 1
@@ -15863,9 +15863,9 @@ Arial
 0
 0
 Period (UK rules) (row 6)
-999
+1021
 349
-1037
+1059
 594
 
 0
@@ -15876,9 +15876,9 @@ Arial
 0
 0
 Gain under foreign rules (row 6)
-999
+1021
 610
-1037
+1059
 855
 
 1
@@ -15889,9 +15889,9 @@ Arial
 0
 0
 Period (foreign rules) (row 6)
-999
+1021
 871
-1037
+1059
 1116
 
 0
@@ -15902,9 +15902,9 @@ Arial
 0
 0
 Foreign tax (row 6)
-999
+1021
 1132
-1037
+1059
 1377
 
 1
@@ -15915,9 +15915,9 @@ Wingdings
 0
 0
 Claim relief (row 6)
-1004
+1026
 1438
-1032
+1054
 1466
 
 0
@@ -15928,9 +15928,9 @@ Arial
 0
 0
 Tax credit relief on gains
-1105
+1127
 88
-1147
+1169
 414
 
 1
@@ -17195,7 +17195,7 @@ Arial
 Description (row 1)
 373
 88
-423
+427
 432
 
 0
@@ -17206,9 +17206,9 @@ Wingdings
 0
 0
 Estimated (row 1)
-384
+386
 486
-412
+414
 514
 
 0
@@ -17221,7 +17221,7 @@ Arial
 Date of disposal (row 1)
 373
 568
-423
+427
 792
 
 0
@@ -17234,7 +17234,7 @@ Arial
 Disposal proceeds (row 1)
 373
 808
-423
+427
 1032
 
 1
@@ -17247,7 +17247,7 @@ Arial
 Gain or loss (row 1)
 373
 1048
-423
+427
 1272
 
 1
@@ -17260,7 +17260,7 @@ Arial
 Information (row 1)
 373
 1288
-423
+427
 1512
 
 
@@ -17276,9 +17276,9 @@ Arial
 0
 0
 Description (row 2)
-429
+433
 88
-479
+487
 432
 
 0
@@ -17289,9 +17289,9 @@ Wingdings
 0
 0
 Estimated (row 2)
-440
+446
 486
-468
+474
 514
 
 0
@@ -17302,9 +17302,9 @@ Arial
 0
 0
 Date of disposal (row 2)
-429
+433
 568
-479
+487
 792
 
 0
@@ -17315,9 +17315,9 @@ Arial
 0
 0
 Disposal proceeds (row 2)
-429
+433
 808
-479
+487
 1032
 
 1
@@ -17328,9 +17328,9 @@ Arial
 0
 0
 Gain or loss (row 2)
-429
+433
 1048
-479
+487
 1272
 
 1
@@ -17341,9 +17341,9 @@ Arial
 0
 0
 Information (row 2)
-429
+433
 1288
-479
+487
 1512
 
 
@@ -17359,9 +17359,9 @@ Arial
 0
 0
 Description (row 3)
-485
+493
 88
-535
+547
 432
 
 0
@@ -17372,9 +17372,9 @@ Wingdings
 0
 0
 Estimated (row 3)
-496
+506
 486
-524
+534
 514
 
 0
@@ -17385,9 +17385,9 @@ Arial
 0
 0
 Date of disposal (row 3)
-485
+493
 568
-535
+547
 792
 
 0
@@ -17398,9 +17398,9 @@ Arial
 0
 0
 Disposal proceeds (row 3)
-485
+493
 808
-535
+547
 1032
 
 1
@@ -17411,9 +17411,9 @@ Arial
 0
 0
 Gain or loss (row 3)
-485
+493
 1048
-535
+547
 1272
 
 1
@@ -17424,9 +17424,9 @@ Arial
 0
 0
 Information (row 3)
-485
+493
 1288
-535
+547
 1512
 
 
@@ -17442,9 +17442,9 @@ Arial
 0
 0
 Description (row 4)
-541
+553
 88
-591
+607
 432
 
 0
@@ -17455,9 +17455,9 @@ Wingdings
 0
 0
 Estimated (row 4)
-552
+566
 486
-580
+594
 514
 
 0
@@ -17468,9 +17468,9 @@ Arial
 0
 0
 Date of disposal (row 4)
-541
+553
 568
-591
+607
 792
 
 0
@@ -17481,9 +17481,9 @@ Arial
 0
 0
 Disposal proceeds (row 4)
-541
+553
 808
-591
+607
 1032
 
 1
@@ -17494,9 +17494,9 @@ Arial
 0
 0
 Gain or loss (row 4)
-541
+553
 1048
-591
+607
 1272
 
 1
@@ -17507,9 +17507,9 @@ Arial
 0
 0
 Information (row 4)
-541
+553
 1288
-591
+607
 1512
 
 
@@ -17525,9 +17525,9 @@ Arial
 0
 0
 Description (row 5)
-597
+613
 88
-647
+667
 432
 
 0
@@ -17538,9 +17538,9 @@ Wingdings
 0
 0
 Estimated (row 5)
-608
+626
 486
-636
+654
 514
 
 0
@@ -17551,9 +17551,9 @@ Arial
 0
 0
 Date of disposal (row 5)
-597
+613
 568
-647
+667
 792
 
 0
@@ -17564,9 +17564,9 @@ Arial
 0
 0
 Disposal proceeds (row 5)
-597
+613
 808
-647
+667
 1032
 
 1
@@ -17577,9 +17577,9 @@ Arial
 0
 0
 Gain or loss (row 5)
-597
+613
 1048
-647
+667
 1272
 
 1
@@ -17590,9 +17590,9 @@ Arial
 0
 0
 Information (row 5)
-597
+613
 1288
-647
+667
 1512
 
 
@@ -17608,9 +17608,9 @@ Arial
 0
 0
 Description (row 6)
-653
+673
 88
-703
+727
 432
 
 0
@@ -17621,9 +17621,9 @@ Wingdings
 0
 0
 Estimated (row 6)
-664
+686
 486
-692
+714
 514
 
 0
@@ -17634,9 +17634,9 @@ Arial
 0
 0
 Date of disposal (row 6)
-653
+673
 568
-703
+727
 792
 
 0
@@ -17647,9 +17647,9 @@ Arial
 0
 0
 Disposal proceeds (row 6)
-653
+673
 808
-703
+727
 1032
 
 1
@@ -17660,9 +17660,9 @@ Arial
 0
 0
 Gain or loss (row 6)
-653
+673
 1048
-703
+727
 1272
 
 1
@@ -17673,9 +17673,9 @@ Arial
 0
 0
 Information (row 6)
-653
+673
 1288
-703
+727
 1512
 
 
@@ -17691,9 +17691,9 @@ Arial
 0
 0
 Description (row 7)
-709
+733
 88
-759
+787
 432
 
 0
@@ -17704,9 +17704,9 @@ Wingdings
 0
 0
 Estimated (row 7)
-720
+746
 486
-748
+774
 514
 
 0
@@ -17717,9 +17717,9 @@ Arial
 0
 0
 Date of disposal (row 7)
-709
+733
 568
-759
+787
 792
 
 0
@@ -17730,9 +17730,9 @@ Arial
 0
 0
 Disposal proceeds (row 7)
-709
+733
 808
-759
+787
 1032
 
 1
@@ -17743,9 +17743,9 @@ Arial
 0
 0
 Gain or loss (row 7)
-709
+733
 1048
-759
+787
 1272
 
 1
@@ -17756,9 +17756,9 @@ Arial
 0
 0
 Information (row 7)
-709
+733
 1288
-759
+787
 1512
 
 
@@ -17774,9 +17774,9 @@ Arial
 0
 0
 Description (row 8)
-765
+793
 88
-815
+847
 432
 
 0
@@ -17787,9 +17787,9 @@ Wingdings
 0
 0
 Estimated (row 8)
-776
+806
 486
-804
+834
 514
 
 0
@@ -17800,9 +17800,9 @@ Arial
 0
 0
 Date of disposal (row 8)
-765
+793
 568
-815
+847
 792
 
 0
@@ -17813,9 +17813,9 @@ Arial
 0
 0
 Disposal proceeds (row 8)
-765
+793
 808
-815
+847
 1032
 
 1
@@ -17826,9 +17826,9 @@ Arial
 0
 0
 Gain or loss (row 8)
-765
+793
 1048
-815
+847
 1272
 
 1
@@ -17839,9 +17839,9 @@ Arial
 0
 0
 Information (row 8)
-765
+793
 1288
-815
+847
 1512
 
 
@@ -17857,9 +17857,9 @@ Arial
 0
 0
 Total gains
-883
+915
 88
-925
+957
 414
 
 1
@@ -17870,9 +17870,9 @@ Arial
 0
 0
 Total losses
-883
+915
 454
-925
+957
 780
 
 1
@@ -17883,9 +17883,9 @@ Arial
 0
 0
 Net gains
-883
+915
 820
-925
+957
 1146
 
 1
@@ -17896,9 +17896,9 @@ Arial
 0
 0
 Income losses set off
-883
+915
 1186
-925
+957
 1512
 
 1
@@ -17909,9 +17909,9 @@ Arial
 0
 0
 Gains after income losses
-985
+1017
 88
-1027
+1059
 414
 
 1
@@ -17922,9 +17922,9 @@ Arial
 0
 0
 Losses brought forward
-985
+1017
 454
-1027
+1059
 780
 
 1
@@ -17935,9 +17935,9 @@ Arial
 0
 0
 Taxable gains
-985
+1017
 820
-1027
+1059
 1146
 
 1
@@ -17952,9 +17952,9 @@ Arial
 0
 0
 Description (row 1)
-315
+337
 88
-353
+375
 515
 
 0
@@ -17965,9 +17965,9 @@ Arial
 0
 0
 Kind (row 1)
-315
+337
 531
-353
+375
 625
 
 0
@@ -17978,9 +17978,9 @@ Wingdings
 0
 0
 Estimated (row 1)
-320
+342
 674
-348
+370
 702
 
 0
@@ -17991,9 +17991,9 @@ Wingdings
 0
 0
 Held at 31 March 1982 (row 1)
-320
+342
 784
-348
+370
 812
 
 0
@@ -18004,9 +18004,9 @@ Arial
 0
 0
 Date of acquisition (row 1)
-315
+337
 861
-353
+375
 1066
 
 0
@@ -18017,9 +18017,9 @@ Arial
 0
 0
 Date of disposal (row 1)
-315
+337
 1082
-353
+375
 1287
 
 0
@@ -18030,9 +18030,9 @@ Arial
 0
 0
 Disposal proceeds (row 1)
-315
+337
 1303
-353
+375
 1512
 
 1
@@ -18043,9 +18043,9 @@ Arial
 0
 0
 Description (row 2)
-359
+381
 88
-397
+419
 515
 
 0
@@ -18056,9 +18056,9 @@ Arial
 0
 0
 Kind (row 2)
-359
+381
 531
-397
+419
 625
 
 0
@@ -18069,9 +18069,9 @@ Wingdings
 0
 0
 Estimated (row 2)
-364
+386
 674
-392
+414
 702
 
 0
@@ -18082,9 +18082,9 @@ Wingdings
 0
 0
 Held at 31 March 1982 (row 2)
-364
+386
 784
-392
+414
 812
 
 0
@@ -18095,9 +18095,9 @@ Arial
 0
 0
 Date of acquisition (row 2)
-359
+381
 861
-397
+419
 1066
 
 0
@@ -18108,9 +18108,9 @@ Arial
 0
 0
 Date of disposal (row 2)
-359
+381
 1082
-397
+419
 1287
 
 0
@@ -18121,9 +18121,9 @@ Arial
 0
 0
 Disposal proceeds (row 2)
-359
+381
 1303
-397
+419
 1512
 
 1
@@ -18134,9 +18134,9 @@ Arial
 0
 0
 Description (row 3)
-403
+425
 88
-441
+463
 515
 
 0
@@ -18147,9 +18147,9 @@ Arial
 0
 0
 Kind (row 3)
-403
+425
 531
-441
+463
 625
 
 0
@@ -18160,9 +18160,9 @@ Wingdings
 0
 0
 Estimated (row 3)
-408
+430
 674
-436
+458
 702
 
 0
@@ -18173,9 +18173,9 @@ Wingdings
 0
 0
 Held at 31 March 1982 (row 3)
-408
+430
 784
-436
+458
 812
 
 0
@@ -18186,9 +18186,9 @@ Arial
 0
 0
 Date of acquisition (row 3)
-403
+425
 861
-441
+463
 1066
 
 0
@@ -18199,9 +18199,9 @@ Arial
 0
 0
 Date of disposal (row 3)
-403
+425
 1082
-441
+463
 1287
 
 0
@@ -18212,9 +18212,9 @@ Arial
 0
 0
 Disposal proceeds (row 3)
-403
+425
 1303
-441
+463
 1512
 
 1
@@ -18225,9 +18225,9 @@ Arial
 0
 0
 Description (row 4)
-447
+469
 88
-485
+507
 515
 
 0
@@ -18238,9 +18238,9 @@ Arial
 0
 0
 Kind (row 4)
-447
+469
 531
-485
+507
 625
 
 0
@@ -18251,9 +18251,9 @@ Wingdings
 0
 0
 Estimated (row 4)
-452
+474
 674
-480
+502
 702
 
 0
@@ -18264,9 +18264,9 @@ Wingdings
 0
 0
 Held at 31 March 1982 (row 4)
-452
+474
 784
-480
+502
 812
 
 0
@@ -18277,9 +18277,9 @@ Arial
 0
 0
 Date of acquisition (row 4)
-447
+469
 861
-485
+507
 1066
 
 0
@@ -18290,9 +18290,9 @@ Arial
 0
 0
 Date of disposal (row 4)
-447
+469
 1082
-485
+507
 1287
 
 0
@@ -18303,9 +18303,9 @@ Arial
 0
 0
 Disposal proceeds (row 4)
-447
+469
 1303
-485
+507
 1512
 
 1
@@ -18316,9 +18316,9 @@ Arial
 0
 0
 Description (row 5)
-491
+513
 88
-529
+551
 515
 
 0
@@ -18329,9 +18329,9 @@ Arial
 0
 0
 Kind (row 5)
-491
+513
 531
-529
+551
 625
 
 0
@@ -18342,9 +18342,9 @@ Wingdings
 0
 0
 Estimated (row 5)
-496
+518
 674
-524
+546
 702
 
 0
@@ -18355,9 +18355,9 @@ Wingdings
 0
 0
 Held at 31 March 1982 (row 5)
-496
+518
 784
-524
+546
 812
 
 0
@@ -18368,9 +18368,9 @@ Arial
 0
 0
 Date of acquisition (row 5)
-491
+513
 861
-529
+551
 1066
 
 0
@@ -18381,9 +18381,9 @@ Arial
 0
 0
 Date of disposal (row 5)
-491
+513
 1082
-529
+551
 1287
 
 0
@@ -18394,9 +18394,9 @@ Arial
 0
 0
 Disposal proceeds (row 5)
-491
+513
 1303
-529
+551
 1512
 
 1
@@ -18407,9 +18407,9 @@ Arial
 0
 0
 Description (row 6)
-535
+557
 88
-573
+595
 515
 
 0
@@ -18420,9 +18420,9 @@ Arial
 0
 0
 Kind (row 6)
-535
+557
 531
-573
+595
 625
 
 0
@@ -18433,9 +18433,9 @@ Wingdings
 0
 0
 Estimated (row 6)
-540
+562
 674
-568
+590
 702
 
 0
@@ -18446,9 +18446,9 @@ Wingdings
 0
 0
 Held at 31 March 1982 (row 6)
-540
+562
 784
-568
+590
 812
 
 0
@@ -18459,9 +18459,9 @@ Arial
 0
 0
 Date of acquisition (row 6)
-535
+557
 861
-573
+595
 1066
 
 0
@@ -18472,9 +18472,9 @@ Arial
 0
 0
 Date of disposal (row 6)
-535
+557
 1082
-573
+595
 1287
 
 0
@@ -18485,9 +18485,9 @@ Arial
 0
 0
 Disposal proceeds (row 6)
-535
+557
 1303
-573
+595
 1512
 
 1
@@ -18498,9 +18498,9 @@ Arial
 0
 0
 Description (row 7)
-579
+601
 88
-617
+639
 515
 
 0
@@ -18511,9 +18511,9 @@ Arial
 0
 0
 Kind (row 7)
-579
+601
 531
-617
+639
 625
 
 0
@@ -18524,9 +18524,9 @@ Wingdings
 0
 0
 Estimated (row 7)
-584
+606
 674
-612
+634
 702
 
 0
@@ -18537,9 +18537,9 @@ Wingdings
 0
 0
 Held at 31 March 1982 (row 7)
-584
+606
 784
-612
+634
 812
 
 0
@@ -18550,9 +18550,9 @@ Arial
 0
 0
 Date of acquisition (row 7)
-579
+601
 861
-617
+639
 1066
 
 0
@@ -18563,9 +18563,9 @@ Arial
 0
 0
 Date of disposal (row 7)
-579
+601
 1082
-617
+639
 1287
 
 0
@@ -18576,9 +18576,9 @@ Arial
 0
 0
 Disposal proceeds (row 7)
-579
+601
 1303
-617
+639
 1512
 
 1
@@ -18589,9 +18589,9 @@ Arial
 0
 0
 Description (row 8)
-623
+645
 88
-661
+683
 515
 
 0
@@ -18602,9 +18602,9 @@ Arial
 0
 0
 Kind (row 8)
-623
+645
 531
-661
+683
 625
 
 0
@@ -18615,9 +18615,9 @@ Wingdings
 0
 0
 Estimated (row 8)
-628
+650
 674
-656
+678
 702
 
 0
@@ -18628,9 +18628,9 @@ Wingdings
 0
 0
 Held at 31 March 1982 (row 8)
-628
+650
 784
-656
+678
 812
 
 0
@@ -18641,9 +18641,9 @@ Arial
 0
 0
 Date of acquisition (row 8)
-623
+645
 861
-661
+683
 1066
 
 0
@@ -18654,9 +18654,9 @@ Arial
 0
 0
 Date of disposal (row 8)
-623
+645
 1082
-661
+683
 1287
 
 0
@@ -18667,9 +18667,9 @@ Arial
 0
 0
 Disposal proceeds (row 8)
-623
+645
 1303
-661
+683
 1512
 
 1
@@ -18680,9 +18680,9 @@ Arial
 0
 0
 Description (row 1)
-809
+853
 88
-847
+891
 515
 
 0
@@ -18693,9 +18693,9 @@ Arial
 0
 0
 Kind (row 1)
-809
+853
 531
-847
+891
 625
 
 0
@@ -18706,9 +18706,9 @@ Wingdings
 0
 0
 Estimated (row 1)
-814
+858
 674
-842
+886
 702
 
 0
@@ -18719,9 +18719,9 @@ Wingdings
 0
 0
 Held at 31 March 1982 (row 1)
-814
+858
 784
-842
+886
 812
 
 0
@@ -18732,9 +18732,9 @@ Arial
 0
 0
 Date of acquisition (row 1)
-809
+853
 861
-847
+891
 1066
 
 0
@@ -18745,9 +18745,9 @@ Arial
 0
 0
 Date of disposal (row 1)
-809
+853
 1082
-847
+891
 1287
 
 0
@@ -18758,9 +18758,9 @@ Arial
 0
 0
 Disposal proceeds (row 1)
-809
+853
 1303
-847
+891
 1512
 
 1
@@ -18771,9 +18771,9 @@ Arial
 0
 0
 Description (row 2)
-853
+897
 88
-891
+935
 515
 
 0
@@ -18784,9 +18784,9 @@ Arial
 0
 0
 Kind (row 2)
-853
+897
 531
-891
+935
 625
 
 0
@@ -18797,9 +18797,9 @@ Wingdings
 0
 0
 Estimated (row 2)
-858
+902
 674
-886
+930
 702
 
 0
@@ -18810,9 +18810,9 @@ Wingdings
 0
 0
 Held at 31 March 1982 (row 2)
-858
+902
 784
-886
+930
 812
 
 0
@@ -18823,9 +18823,9 @@ Arial
 0
 0
 Date of acquisition (row 2)
-853
+897
 861
-891
+935
 1066
 
 0
@@ -18836,9 +18836,9 @@ Arial
 0
 0
 Date of disposal (row 2)
-853
+897
 1082
-891
+935
 1287
 
 0
@@ -18849,9 +18849,9 @@ Arial
 0
 0
 Disposal proceeds (row 2)
-853
+897
 1303
-891
+935
 1512
 
 1
@@ -18862,9 +18862,9 @@ Arial
 0
 0
 Description (row 1)
-1039
+1105
 88
-1077
+1143
 515
 
 0
@@ -18875,9 +18875,9 @@ Arial
 0
 0
 Kind (row 1)
-1039
+1105
 531
-1077
+1143
 625
 
 0
@@ -18888,9 +18888,9 @@ Wingdings
 0
 0
 Estimated (row 1)
-1044
+1110
 674
-1072
+1138
 702
 
 0
@@ -18901,9 +18901,9 @@ Wingdings
 0
 0
 Held at 31 March 1982 (row 1)
-1044
+1110
 784
-1072
+1138
 812
 
 0
@@ -18914,9 +18914,9 @@ Arial
 0
 0
 Date of acquisition (row 1)
-1039
+1105
 861
-1077
+1143
 1066
 
 0
@@ -18927,9 +18927,9 @@ Arial
 0
 0
 Date of disposal (row 1)
-1039
+1105
 1082
-1077
+1143
 1287
 
 0
@@ -18940,9 +18940,9 @@ Arial
 0
 0
 Disposal proceeds (row 1)
-1039
+1105
 1303
-1077
+1143
 1512
 
 1
@@ -18953,9 +18953,9 @@ Arial
 0
 0
 Description (row 2)
-1083
+1149
 88
-1121
+1187
 515
 
 0
@@ -18966,9 +18966,9 @@ Arial
 0
 0
 Kind (row 2)
-1083
+1149
 531
-1121
+1187
 625
 
 0
@@ -18979,9 +18979,9 @@ Wingdings
 0
 0
 Estimated (row 2)
-1088
+1154
 674
-1116
+1182
 702
 
 0
@@ -18992,9 +18992,9 @@ Wingdings
 0
 0
 Held at 31 March 1982 (row 2)
-1088
+1154
 784
-1116
+1182
 812
 
 0
@@ -19005,9 +19005,9 @@ Arial
 0
 0
 Date of acquisition (row 2)
-1083
+1149
 861
-1121
+1187
 1066
 
 0
@@ -19018,9 +19018,9 @@ Arial
 0
 0
 Date of disposal (row 2)
-1083
+1149
 1082
-1121
+1187
 1287
 
 0
@@ -19031,9 +19031,9 @@ Arial
 0
 0
 Disposal proceeds (row 2)
-1083
+1149
 1303
-1121
+1187
 1512
 
 1
@@ -19044,9 +19044,9 @@ Arial
 0
 0
 Description (row 3)
-1127
+1193
 88
-1165
+1231
 515
 
 0
@@ -19057,9 +19057,9 @@ Arial
 0
 0
 Kind (row 3)
-1127
+1193
 531
-1165
+1231
 625
 
 0
@@ -19070,9 +19070,9 @@ Wingdings
 0
 0
 Estimated (row 3)
-1132
+1198
 674
-1160
+1226
 702
 
 0
@@ -19083,9 +19083,9 @@ Wingdings
 0
 0
 Held at 31 March 1982 (row 3)
-1132
+1198
 784
-1160
+1226
 812
 
 0
@@ -19096,9 +19096,9 @@ Arial
 0
 0
 Date of acquisition (row 3)
-1127
+1193
 861
-1165
+1231
 1066
 
 0
@@ -19109,9 +19109,9 @@ Arial
 0
 0
 Date of disposal (row 3)
-1127
+1193
 1082
-1165
+1231
 1287
 
 0
@@ -19122,9 +19122,9 @@ Arial
 0
 0
 Disposal proceeds (row 3)
-1127
+1193
 1303
-1165
+1231
 1512
 
 1
@@ -19135,9 +19135,9 @@ Arial
 0
 0
 Description (row 4)
-1171
+1237
 88
-1209
+1275
 515
 
 0
@@ -19148,9 +19148,9 @@ Arial
 0
 0
 Kind (row 4)
-1171
+1237
 531
-1209
+1275
 625
 
 0
@@ -19161,9 +19161,9 @@ Wingdings
 0
 0
 Estimated (row 4)
-1176
+1242
 674
-1204
+1270
 702
 
 0
@@ -19174,9 +19174,9 @@ Wingdings
 0
 0
 Held at 31 March 1982 (row 4)
-1176
+1242
 784
-1204
+1270
 812
 
 0
@@ -19187,9 +19187,9 @@ Arial
 0
 0
 Date of acquisition (row 4)
-1171
+1237
 861
-1209
+1275
 1066
 
 0
@@ -19200,9 +19200,9 @@ Arial
 0
 0
 Date of disposal (row 4)
-1171
+1237
 1082
-1209
+1275
 1287
 
 0
@@ -19213,9 +19213,9 @@ Arial
 0
 0
 Disposal proceeds (row 4)
-1171
+1237
 1303
-1209
+1275
 1512
 
 1
@@ -19230,9 +19230,9 @@ Arial
 0
 0
 Reliefs claimed (row 1)
-293
+315
 88
-343
+369
 252
 
 
@@ -19248,9 +19248,9 @@ Arial
 0
 0
 Chargeable gain (row 1)
-293
+315
 268
-343
+369
 432
 
 1
@@ -19261,9 +19261,9 @@ Arial
 0
 0
 Bus (row 1)
-293
+315
 448
-343
+369
 522
 
 0
@@ -19274,9 +19274,9 @@ Arial
 0
 0
 Taper % (row 1)
-293
+315
 538
-343
+369
 612
 
 1
@@ -19287,9 +19287,9 @@ Arial
 0
 0
 Losses of the year (row 1)
-293
+315
 628
-343
+369
 792
 
 1
@@ -19300,9 +19300,9 @@ Arial
 0
 0
 Income losses (row 1)
-293
+315
 808
-343
+369
 972
 
 1
@@ -19313,9 +19313,9 @@ Arial
 0
 0
 Losses brought forward (row 1)
-293
+315
 988
-343
+369
 1152
 
 1
@@ -19326,9 +19326,9 @@ Arial
 0
 0
 Gain after losses (row 1)
-293
+315
 1168
-343
+369
 1332
 
 1
@@ -19339,9 +19339,9 @@ Arial
 0
 0
 Tapered gain (row 1)
-293
+315
 1348
-343
+369
 1512
 
 1
@@ -19352,9 +19352,9 @@ Arial
 0
 0
 Reliefs claimed (row 2)
-349
+375
 88
-399
+429
 252
 
 
@@ -19370,9 +19370,9 @@ Arial
 0
 0
 Chargeable gain (row 2)
-349
+375
 268
-399
+429
 432
 
 1
@@ -19383,9 +19383,9 @@ Arial
 0
 0
 Bus (row 2)
-349
+375
 448
-399
+429
 522
 
 0
@@ -19396,9 +19396,9 @@ Arial
 0
 0
 Taper % (row 2)
-349
+375
 538
-399
+429
 612
 
 1
@@ -19409,9 +19409,9 @@ Arial
 0
 0
 Losses of the year (row 2)
-349
+375
 628
-399
+429
 792
 
 1
@@ -19422,9 +19422,9 @@ Arial
 0
 0
 Income losses (row 2)
-349
+375
 808
-399
+429
 972
 
 1
@@ -19435,9 +19435,9 @@ Arial
 0
 0
 Losses brought forward (row 2)
-349
+375
 988
-399
+429
 1152
 
 1
@@ -19448,9 +19448,9 @@ Arial
 0
 0
 Gain after losses (row 2)
-349
+375
 1168
-399
+429
 1332
 
 1
@@ -19461,9 +19461,9 @@ Arial
 0
 0
 Tapered gain (row 2)
-349
+375
 1348
-399
+429
 1512
 
 1
@@ -19474,9 +19474,9 @@ Arial
 0
 0
 Reliefs claimed (row 3)
-405
+435
 88
-455
+489
 252
 
 
@@ -19492,9 +19492,9 @@ Arial
 0
 0
 Chargeable gain (row 3)
-405
+435
 268
-455
+489
 432
 
 1
@@ -19505,9 +19505,9 @@ Arial
 0
 0
 Bus (row 3)
-405
+435
 448
-455
+489
 522
 
 0
@@ -19518,9 +19518,9 @@ Arial
 0
 0
 Taper % (row 3)
-405
+435
 538
-455
+489
 612
 
 1
@@ -19531,9 +19531,9 @@ Arial
 0
 0
 Losses of the year (row 3)
-405
+435
 628
-455
+489
 792
 
 1
@@ -19544,9 +19544,9 @@ Arial
 0
 0
 Income losses (row 3)
-405
+435
 808
-455
+489
 972
 
 1
@@ -19557,9 +19557,9 @@ Arial
 0
 0
 Losses brought forward (row 3)
-405
+435
 988
-455
+489
 1152
 
 1
@@ -19570,9 +19570,9 @@ Arial
 0
 0
 Gain after losses (row 3)
-405
+435
 1168
-455
+489
 1332
 
 1
@@ -19583,9 +19583,9 @@ Arial
 0
 0
 Tapered gain (row 3)
-405
+435
 1348
-455
+489
 1512
 
 1
@@ -19596,9 +19596,9 @@ Arial
 0
 0
 Reliefs claimed (row 4)
-461
+495
 88
-511
+549
 252
 
 
@@ -19614,9 +19614,9 @@ Arial
 0
 0
 Chargeable gain (row 4)
-461
+495
 268
-511
+549
 432
 
 1
@@ -19627,9 +19627,9 @@ Arial
 0
 0
 Bus (row 4)
-461
+495
 448
-511
+549
 522
 
 0
@@ -19640,9 +19640,9 @@ Arial
 0
 0
 Taper % (row 4)
-461
+495
 538
-511
+549
 612
 
 1
@@ -19653,9 +19653,9 @@ Arial
 0
 0
 Losses of the year (row 4)
-461
+495
 628
-511
+549
 792
 
 1
@@ -19666,9 +19666,9 @@ Arial
 0
 0
 Income losses (row 4)
-461
+495
 808
-511
+549
 972
 
 1
@@ -19679,9 +19679,9 @@ Arial
 0
 0
 Losses brought forward (row 4)
-461
+495
 988
-511
+549
 1152
 
 1
@@ -19692,9 +19692,9 @@ Arial
 0
 0
 Gain after losses (row 4)
-461
+495
 1168
-511
+549
 1332
 
 1
@@ -19705,9 +19705,9 @@ Arial
 0
 0
 Tapered gain (row 4)
-461
+495
 1348
-511
+549
 1512
 
 1
@@ -19718,9 +19718,9 @@ Arial
 0
 0
 Reliefs claimed (row 5)
-517
+555
 88
-567
+609
 252
 
 
@@ -19736,9 +19736,9 @@ Arial
 0
 0
 Chargeable gain (row 5)
-517
+555
 268
-567
+609
 432
 
 1
@@ -19749,9 +19749,9 @@ Arial
 0
 0
 Bus (row 5)
-517
+555
 448
-567
+609
 522
 
 0
@@ -19762,9 +19762,9 @@ Arial
 0
 0
 Taper % (row 5)
-517
+555
 538
-567
+609
 612
 
 1
@@ -19775,9 +19775,9 @@ Arial
 0
 0
 Losses of the year (row 5)
-517
+555
 628
-567
+609
 792
 
 1
@@ -19788,9 +19788,9 @@ Arial
 0
 0
 Income losses (row 5)
-517
+555
 808
-567
+609
 972
 
 1
@@ -19801,9 +19801,9 @@ Arial
 0
 0
 Losses brought forward (row 5)
-517
+555
 988
-567
+609
 1152
 
 1
@@ -19814,9 +19814,9 @@ Arial
 0
 0
 Gain after losses (row 5)
-517
+555
 1168
-567
+609
 1332
 
 1
@@ -19827,9 +19827,9 @@ Arial
 0
 0
 Tapered gain (row 5)
-517
+555
 1348
-567
+609
 1512
 
 1
@@ -19840,9 +19840,9 @@ Arial
 0
 0
 Reliefs claimed (row 6)
-573
+615
 88
-623
+669
 252
 
 
@@ -19858,9 +19858,9 @@ Arial
 0
 0
 Chargeable gain (row 6)
-573
+615
 268
-623
+669
 432
 
 1
@@ -19871,9 +19871,9 @@ Arial
 0
 0
 Bus (row 6)
-573
+615
 448
-623
+669
 522
 
 0
@@ -19884,9 +19884,9 @@ Arial
 0
 0
 Taper % (row 6)
-573
+615
 538
-623
+669
 612
 
 1
@@ -19897,9 +19897,9 @@ Arial
 0
 0
 Losses of the year (row 6)
-573
+615
 628
-623
+669
 792
 
 1
@@ -19910,9 +19910,9 @@ Arial
 0
 0
 Income losses (row 6)
-573
+615
 808
-623
+669
 972
 
 1
@@ -19923,9 +19923,9 @@ Arial
 0
 0
 Losses brought forward (row 6)
-573
+615
 988
-623
+669
 1152
 
 1
@@ -19936,9 +19936,9 @@ Arial
 0
 0
 Gain after losses (row 6)
-573
+615
 1168
-623
+669
 1332
 
 1
@@ -19949,9 +19949,9 @@ Arial
 0
 0
 Tapered gain (row 6)
-573
+615
 1348
-623
+669
 1512
 
 1
@@ -19962,9 +19962,9 @@ Arial
 0
 0
 Reliefs claimed (row 7)
-629
+675
 88
-679
+729
 252
 
 
@@ -19980,9 +19980,9 @@ Arial
 0
 0
 Chargeable gain (row 7)
-629
+675
 268
-679
+729
 432
 
 1
@@ -19993,9 +19993,9 @@ Arial
 0
 0
 Bus (row 7)
-629
+675
 448
-679
+729
 522
 
 0
@@ -20006,9 +20006,9 @@ Arial
 0
 0
 Taper % (row 7)
-629
+675
 538
-679
+729
 612
 
 1
@@ -20019,9 +20019,9 @@ Arial
 0
 0
 Losses of the year (row 7)
-629
+675
 628
-679
+729
 792
 
 1
@@ -20032,9 +20032,9 @@ Arial
 0
 0
 Income losses (row 7)
-629
+675
 808
-679
+729
 972
 
 1
@@ -20045,9 +20045,9 @@ Arial
 0
 0
 Losses brought forward (row 7)
-629
+675
 988
-679
+729
 1152
 
 1
@@ -20058,9 +20058,9 @@ Arial
 0
 0
 Gain after losses (row 7)
-629
+675
 1168
-679
+729
 1332
 
 1
@@ -20071,9 +20071,9 @@ Arial
 0
 0
 Tapered gain (row 7)
-629
+675
 1348
-679
+729
 1512
 
 1
@@ -20084,9 +20084,9 @@ Arial
 0
 0
 Reliefs claimed (row 8)
-685
-88
 735
+88
+789
 252
 
 
@@ -20102,9 +20102,9 @@ Arial
 0
 0
 Chargeable gain (row 8)
-685
-268
 735
+268
+789
 432
 
 1
@@ -20115,9 +20115,9 @@ Arial
 0
 0
 Bus (row 8)
-685
-448
 735
+448
+789
 522
 
 0
@@ -20128,9 +20128,9 @@ Arial
 0
 0
 Taper % (row 8)
-685
-538
 735
+538
+789
 612
 
 1
@@ -20141,9 +20141,9 @@ Arial
 0
 0
 Losses of the year (row 8)
-685
-628
 735
+628
+789
 792
 
 1
@@ -20154,9 +20154,9 @@ Arial
 0
 0
 Income losses (row 8)
-685
-808
 735
+808
+789
 972
 
 1
@@ -20167,9 +20167,9 @@ Arial
 0
 0
 Losses brought forward (row 8)
-685
-988
 735
+988
+789
 1152
 
 1
@@ -20180,9 +20180,9 @@ Arial
 0
 0
 Gain after losses (row 8)
-685
-1168
 735
+1168
+789
 1332
 
 1
@@ -20193,9 +20193,9 @@ Arial
 0
 0
 Tapered gain (row 8)
-685
-1348
 735
+1348
+789
 1512
 
 1
@@ -20206,10 +20206,10 @@ Arial
 0
 0
 Reliefs claimed (row 1)
-861
+937
 88
-911
-134
+991
+252
 
 
 
@@ -20223,11 +20223,11 @@ Arial
 14
 0
 0
-Gain (row 1)
-861
-150
-911
-227
+Chargeable gain (row 1)
+937
+268
+991
+432
 
 1
 74
@@ -20237,10 +20237,10 @@ Arial
 0
 0
 Bus (row 1)
-861
-243
-911
-289
+937
+448
+991
+522
 
 0
 75
@@ -20250,10 +20250,10 @@ Arial
 0
 0
 Taper % (row 1)
-861
-305
-911
-351
+937
+538
+991
+612
 
 1
 76
@@ -20262,11 +20262,11 @@ Arial
 14
 0
 0
-Year losses (row 1)
-861
-367
-911
-444
+Losses of the year (row 1)
+937
+628
+991
+792
 
 1
 77
@@ -20276,10 +20276,10 @@ Arial
 0
 0
 Income losses (row 1)
-861
-460
-911
-537
+937
+808
+991
+972
 
 1
 78
@@ -20288,11 +20288,11 @@ Arial
 14
 0
 0
-Losses b/f (row 1)
-861
-553
-911
-630
+Losses brought forward (row 1)
+937
+988
+991
+1152
 
 1
 79
@@ -20301,11 +20301,11 @@ Arial
 14
 0
 0
-After losses (row 1)
-861
-646
-911
-723
+Gain after losses (row 1)
+937
+1168
+991
+1332
 
 1
 80
@@ -20314,11 +20314,11 @@ Arial
 14
 0
 0
-Tapered (row 1)
-861
-739
-911
-816
+Tapered gain (row 1)
+937
+1348
+991
+1512
 
 1
 81
@@ -20327,11 +20327,11 @@ Arial
 14
 0
 0
-Private gain (row 1)
-861
-832
-911
-909
+Chargeable gain (row 1)
+1177
+88
+1215
+277
 
 1
 82
@@ -20341,10 +20341,10 @@ Arial
 0
 0
 Bus (row 1)
-861
-925
-911
-971
+1177
+293
+1215
+379
 
 0
 83
@@ -20354,10 +20354,10 @@ Arial
 0
 0
 Taper % (row 1)
-861
-987
-911
-1033
+1177
+395
+1215
+481
 
 1
 84
@@ -20366,11 +20366,11 @@ Arial
 14
 0
 0
-Year losses (row 1)
-861
-1049
-911
-1126
+Losses of the year (row 1)
+1177
+497
+1215
+686
 
 1
 85
@@ -20380,10 +20380,10 @@ Arial
 0
 0
 Income losses (row 1)
-861
-1142
-911
-1219
+1177
+702
+1215
+891
 
 1
 86
@@ -20392,11 +20392,11 @@ Arial
 14
 0
 0
-Losses b/f (row 1)
-861
-1235
-911
-1312
+Losses brought forward (row 1)
+1177
+907
+1215
+1096
 
 1
 87
@@ -20405,11 +20405,11 @@ Arial
 14
 0
 0
-After losses (row 1)
-861
-1328
-911
-1405
+Gain after losses (row 1)
+1177
+1112
+1215
+1301
 
 1
 88
@@ -20418,10 +20418,10 @@ Arial
 14
 0
 0
-Tapered (row 1)
-861
-1421
-911
+Tapered gain (row 1)
+1177
+1317
+1215
 1512
 
 1
@@ -20432,10 +20432,10 @@ Arial
 0
 0
 Reliefs claimed (row 2)
-917
+997
 88
-967
-134
+1051
+252
 
 
 
@@ -20449,11 +20449,11 @@ Arial
 14
 0
 0
-Gain (row 2)
-917
-150
-967
-227
+Chargeable gain (row 2)
+997
+268
+1051
+432
 
 1
 91
@@ -20463,10 +20463,10 @@ Arial
 0
 0
 Bus (row 2)
-917
-243
-967
-289
+997
+448
+1051
+522
 
 0
 92
@@ -20476,10 +20476,10 @@ Arial
 0
 0
 Taper % (row 2)
-917
-305
-967
-351
+997
+538
+1051
+612
 
 1
 93
@@ -20488,11 +20488,11 @@ Arial
 14
 0
 0
-Year losses (row 2)
-917
-367
-967
-444
+Losses of the year (row 2)
+997
+628
+1051
+792
 
 1
 94
@@ -20502,10 +20502,10 @@ Arial
 0
 0
 Income losses (row 2)
-917
-460
-967
-537
+997
+808
+1051
+972
 
 1
 95
@@ -20514,11 +20514,11 @@ Arial
 14
 0
 0
-Losses b/f (row 2)
-917
-553
-967
-630
+Losses brought forward (row 2)
+997
+988
+1051
+1152
 
 1
 96
@@ -20527,11 +20527,11 @@ Arial
 14
 0
 0
-After losses (row 2)
-917
-646
-967
-723
+Gain after losses (row 2)
+997
+1168
+1051
+1332
 
 1
 97
@@ -20540,11 +20540,11 @@ Arial
 14
 0
 0
-Tapered (row 2)
-917
-739
-967
-816
+Tapered gain (row 2)
+997
+1348
+1051
+1512
 
 1
 98
@@ -20553,11 +20553,11 @@ Arial
 14
 0
 0
-Private gain (row 2)
-917
-832
-967
-909
+Chargeable gain (row 2)
+1221
+88
+1259
+277
 
 1
 99
@@ -20567,10 +20567,10 @@ Arial
 0
 0
 Bus (row 2)
-917
-925
-967
-971
+1221
+293
+1259
+379
 
 0
 100
@@ -20580,10 +20580,10 @@ Arial
 0
 0
 Taper % (row 2)
-917
-987
-967
-1033
+1221
+395
+1259
+481
 
 1
 101
@@ -20592,11 +20592,11 @@ Arial
 14
 0
 0
-Year losses (row 2)
-917
-1049
-967
-1126
+Losses of the year (row 2)
+1221
+497
+1259
+686
 
 1
 102
@@ -20606,10 +20606,10 @@ Arial
 0
 0
 Income losses (row 2)
-917
-1142
-967
-1219
+1221
+702
+1259
+891
 
 1
 103
@@ -20618,11 +20618,11 @@ Arial
 14
 0
 0
-Losses b/f (row 2)
-917
-1235
-967
-1312
+Losses brought forward (row 2)
+1221
+907
+1259
+1096
 
 1
 104
@@ -20631,11 +20631,11 @@ Arial
 14
 0
 0
-After losses (row 2)
-917
-1328
-967
-1405
+Gain after losses (row 2)
+1221
+1112
+1259
+1301
 
 1
 105
@@ -20644,10 +20644,10 @@ Arial
 14
 0
 0
-Tapered (row 2)
-917
-1421
-967
+Tapered gain (row 2)
+1221
+1317
+1259
 1512
 
 1
@@ -20658,9 +20658,9 @@ Arial
 0
 0
 Total chargeable gains
-1035
+1327
 88
-1077
+1369
 414
 
 1
@@ -20671,9 +20671,9 @@ Arial
 0
 0
 Income losses set off
-1035
+1327
 454
-1077
+1369
 780
 
 1
@@ -20684,9 +20684,9 @@ Arial
 0
 0
 Losses brought forward set off
-1035
+1327
 820
-1077
+1369
 1146
 
 1
@@ -20697,9 +20697,9 @@ Arial
 0
 0
 Net chargeable gains
-1035
+1327
 1186
-1077
+1369
 1512
 
 1
@@ -20710,9 +20710,9 @@ Arial
 0
 0
 Attributed gains (UK trusts)
-1161
+1453
 88
-1203
+1495
 414
 
 1
@@ -20723,9 +20723,9 @@ Arial
 0
 0
 Attributed gains (non-UK trusts)
-1161
+1453
 454
-1203
+1495
 780
 
 1
@@ -20736,9 +20736,9 @@ Arial
 0
 0
 Total attributed gains
-1161
+1453
 820
-1203
+1495
 1146
 
 1
@@ -20749,10 +20749,10 @@ Arial
 0
 0
 Reliefs claimed (row 1)
-1299
+1591
 88
-1371
-936
+1645
+792
 
 
 
@@ -20767,9 +20767,9 @@ Arial
 0
 0
 Loss (row 1)
-1299
-952
-1371
+1591
+808
+1645
 1512
 
 1
@@ -20780,9 +20780,9 @@ Arial
 0
 0
 Total gains
-1439
+1713
 88
-1481
+1755
 414
 
 1
@@ -20793,10 +20793,10 @@ Arial
 0
 0
 Reliefs claimed (row 1)
-1543
+1817
 88
-1615
-936
+1871
+792
 
 
 
@@ -20811,9 +20811,9 @@ Arial
 0
 0
 Loss (row 1)
-1543
-952
-1615
+1817
+808
+1871
 1512
 
 1
@@ -20824,10 +20824,10 @@ Arial
 0
 0
 Reliefs claimed (row 2)
-1621
+1877
 88
-1693
-936
+1931
+792
 
 
 
@@ -20842,9 +20842,9 @@ Arial
 0
 0
 Loss (row 2)
-1621
-952
-1693
+1877
+808
+1931
 1512
 
 1
@@ -20855,10 +20855,10 @@ Arial
 0
 0
 Reliefs claimed (row 3)
-1699
+1937
 88
-1771
-936
+1991
+792
 
 
 
@@ -20873,9 +20873,9 @@ Arial
 0
 0
 Loss (row 3)
-1699
-952
-1771
+1937
+808
+1991
 1512
 
 1
@@ -20886,9 +20886,9 @@ Arial
 0
 0
 Total allowable losses
-1839
+2059
 88
-1881
+2101
 414
 
 1
@@ -20903,9 +20903,9 @@ Wingdings
 0
 0
 CG34 sent (row 1)
-326
+330
 121
-354
+358
 149
 
 0
@@ -20918,7 +20918,7 @@ Arial
 Description and information (row 1)
 293
 198
-387
+395
 625
 
 
@@ -20936,7 +20936,7 @@ Arial
 Connection with the buyer (row 1)
 293
 641
-387
+395
 1068
 
 
@@ -20954,7 +20954,7 @@ Arial
 Reason for any estimate (row 1)
 293
 1084
-387
+395
 1512
 
 
@@ -20970,9 +20970,9 @@ Wingdings
 0
 0
 CG34 sent (row 2)
-426
+438
 121
-454
+466
 149
 
 0
@@ -20983,9 +20983,9 @@ Arial
 0
 0
 Description and information (row 2)
-393
+401
 198
-487
+503
 625
 
 
@@ -21001,9 +21001,9 @@ Arial
 0
 0
 Connection with the buyer (row 2)
-393
+401
 641
-487
+503
 1068
 
 
@@ -21019,9 +21019,9 @@ Arial
 0
 0
 Reason for any estimate (row 2)
-393
+401
 1084
-487
+503
 1512
 
 
@@ -21043,7 +21043,7 @@ Arial
 Address of the property (row 1)
 293
 88
-387
+395
 410
 
 
@@ -21059,9 +21059,9 @@ Wingdings
 0
 0
 CG34 sent (row 1)
-326
+330
 446
-354
+358
 474
 
 0
@@ -21074,7 +21074,7 @@ Arial
 Description and information (row 1)
 293
 510
-387
+395
 832
 
 
@@ -21092,7 +21092,7 @@ Arial
 Connection with the buyer (row 1)
 293
 848
-387
+395
 1170
 
 
@@ -21110,7 +21110,7 @@ Arial
 Reason for any estimate (row 1)
 293
 1186
-387
+395
 1512
 
 
@@ -21126,9 +21126,9 @@ Arial
 0
 0
 Address of the property (row 2)
-393
+401
 88
-487
+503
 410
 
 
@@ -21144,9 +21144,9 @@ Wingdings
 0
 0
 CG34 sent (row 2)
-426
+438
 446
-454
+466
 474
 
 0
@@ -21157,9 +21157,9 @@ Arial
 0
 0
 Description and information (row 2)
-393
+401
 510
-487
+503
 832
 
 
@@ -21175,9 +21175,9 @@ Arial
 0
 0
 Connection with the buyer (row 2)
-393
+401
 848
-487
+503
 1170
 
 
@@ -21193,9 +21193,9 @@ Arial
 0
 0
 Reason for any estimate (row 2)
-393
+401
 1186
-487
+503
 1512
 
 
@@ -21215,9 +21215,9 @@ Wingdings
 0
 0
 CG34 sent (row 1)
-326
+330
 121
-354
+358
 149
 
 0
@@ -21230,7 +21230,7 @@ Arial
 Description and information (row 1)
 293
 198
-387
+395
 625
 
 
@@ -21248,7 +21248,7 @@ Arial
 Connection with the buyer (row 1)
 293
 641
-387
+395
 1068
 
 
@@ -21266,7 +21266,7 @@ Arial
 Reason for any estimate (row 1)
 293
 1084
-387
+395
 1512
 
 
@@ -21282,9 +21282,9 @@ Wingdings
 0
 0
 CG34 sent (row 2)
-426
+438
 121
-454
+466
 149
 
 0
@@ -21295,9 +21295,9 @@ Arial
 0
 0
 Description and information (row 2)
-393
+401
 198
-487
+503
 625
 
 
@@ -21313,9 +21313,9 @@ Arial
 0
 0
 Connection with the buyer (row 2)
-393
+401
 641
-487
+503
 1068
 
 
@@ -21331,9 +21331,9 @@ Arial
 0
 0
 Reason for any estimate (row 2)
-393
+401
 1084
-487
+503
 1512
 
 
@@ -23039,9 +23039,9 @@ Arial
 0
 0
 Capital allowances (row 1)
-271
+299
 88
-309
+337
 792
 
 1
@@ -23052,9 +23052,9 @@ Arial
 0
 0
 Balancing charges (row 1)
-271
+299
 808
-309
+337
 1512
 
 1
@@ -23065,9 +23065,9 @@ Arial
 0
 0
 Capital allowances (row 2)
-315
+343
 88
-353
+381
 792
 
 1
@@ -23078,9 +23078,9 @@ Arial
 0
 0
 Balancing charges (row 2)
-315
+343
 808
-353
+381
 1512
 
 1
@@ -23091,9 +23091,9 @@ Arial
 0
 0
 Capital allowances (row 3)
-359
+387
 88
-397
+425
 792
 
 1
@@ -23104,9 +23104,9 @@ Arial
 0
 0
 Balancing charges (row 3)
-359
+387
 808
-397
+425
 1512
 
 1
@@ -23117,9 +23117,9 @@ Arial
 0
 0
 Capital allowances (row 4)
-403
+431
 88
-441
+469
 792
 
 1
@@ -23130,9 +23130,9 @@ Arial
 0
 0
 Balancing charges (row 4)
-403
+431
 808
-441
+469
 1512
 
 1
@@ -23143,9 +23143,9 @@ Arial
 0
 0
 Total capital allowances
-509
+537
 88
-551
+579
 780
 
 1
@@ -23156,9 +23156,9 @@ Arial
 0
 0
 Total balancing charges
-509
+537
 820
-551
+579
 1512
 
 1
@@ -23169,9 +23169,9 @@ Arial
 0
 0
 Turnover (short accounts)
-611
+639
 88
-653
+681
 780
 
 1
@@ -23182,9 +23182,9 @@ Arial
 0
 0
 Allowable expenses (short accounts)
-611
+639
 820
-653
+681
 1512
 
 1
@@ -23195,9 +23195,9 @@ Arial
 0
 0
 Net profit or loss (short accounts)
-713
+741
 88
-755
+783
 780
 
 1
@@ -23208,9 +23208,9 @@ Arial
 0
 0
 Additional information
-815
+843
 88
-1031
+1059
 1512
 
 
@@ -23373,9 +23373,9 @@ Arial
 0
 0
 Disallowable expenses (row 1)
-771
+799
 88
-809
+837
 792
 
 1
@@ -23386,9 +23386,9 @@ Arial
 0
 0
 Total expenses (row 1)
-771
+799
 808
-809
+837
 1512
 
 1
@@ -23399,9 +23399,9 @@ Arial
 0
 0
 Disallowable expenses (row 2)
-815
+843
 88
-853
+881
 792
 
 1
@@ -23412,9 +23412,9 @@ Arial
 0
 0
 Total expenses (row 2)
-815
+843
 808
-853
+881
 1512
 
 1
@@ -23425,9 +23425,9 @@ Arial
 0
 0
 Disallowable expenses (row 3)
-859
+887
 88
-897
+925
 792
 
 1
@@ -23438,9 +23438,9 @@ Arial
 0
 0
 Total expenses (row 3)
-859
+887
 808
-897
+925
 1512
 
 1
@@ -23451,9 +23451,9 @@ Arial
 0
 0
 Disallowable expenses (row 4)
-903
+931
 88
-941
+969
 792
 
 1
@@ -23464,9 +23464,9 @@ Arial
 0
 0
 Total expenses (row 4)
-903
+931
 808
-941
+969
 1512
 
 1
@@ -23477,9 +23477,9 @@ Arial
 0
 0
 Disallowable expenses (row 5)
-947
+975
 88
-985
+1013
 792
 
 1
@@ -23490,9 +23490,9 @@ Arial
 0
 0
 Total expenses (row 5)
-947
+975
 808
-985
+1013
 1512
 
 1
@@ -23503,9 +23503,9 @@ Arial
 0
 0
 Disallowable expenses (row 6)
-991
+1019
 88
-1029
+1057
 792
 
 1
@@ -23516,9 +23516,9 @@ Arial
 0
 0
 Total expenses (row 6)
-991
+1019
 808
-1029
+1057
 1512
 
 1
@@ -23529,9 +23529,9 @@ Arial
 0
 0
 Disallowable expenses (row 7)
-1035
+1063
 88
-1073
+1101
 792
 
 1
@@ -23542,9 +23542,9 @@ Arial
 0
 0
 Total expenses (row 7)
-1035
+1063
 808
-1073
+1101
 1512
 
 1
@@ -23555,9 +23555,9 @@ Arial
 0
 0
 Disallowable expenses (row 8)
-1079
+1107
 88
-1117
+1145
 792
 
 1
@@ -23568,9 +23568,9 @@ Arial
 0
 0
 Total expenses (row 8)
-1079
+1107
 808
-1117
+1145
 1512
 
 1
@@ -23581,9 +23581,9 @@ Arial
 0
 0
 Disallowable expenses (row 9)
-1123
+1151
 88
-1161
+1189
 792
 
 1
@@ -23594,9 +23594,9 @@ Arial
 0
 0
 Total expenses (row 9)
-1123
+1151
 808
-1161
+1189
 1512
 
 1
@@ -23607,9 +23607,9 @@ Arial
 0
 0
 Disallowable expenses (row 10)
-1167
+1195
 88
-1205
+1233
 792
 
 1
@@ -23620,9 +23620,9 @@ Arial
 0
 0
 Total expenses (row 10)
-1167
+1195
 808
-1205
+1233
 1512
 
 1
@@ -23633,9 +23633,9 @@ Arial
 0
 0
 Disallowable expenses (row 11)
-1211
+1239
 88
-1249
+1277
 792
 
 1
@@ -23646,9 +23646,9 @@ Arial
 0
 0
 Total expenses (row 11)
-1211
+1239
 808
-1249
+1277
 1512
 
 1
@@ -23659,9 +23659,9 @@ Arial
 0
 0
 Disallowable expenses (row 12)
-1255
+1283
 88
-1293
+1321
 792
 
 1
@@ -23672,9 +23672,9 @@ Arial
 0
 0
 Total expenses (row 12)
-1255
+1283
 808
-1293
+1321
 1512
 
 1
@@ -23685,9 +23685,9 @@ Arial
 0
 0
 Disallowable expenses (row 13)
-1299
+1327
 88
-1337
+1365
 792
 
 1
@@ -23698,9 +23698,9 @@ Arial
 0
 0
 Total expenses (row 13)
-1299
+1327
 808
-1337
+1365
 1512
 
 1
@@ -23711,9 +23711,9 @@ Arial
 0
 0
 Total expenses
-1405
+1433
 88
-1447
+1475
 414
 
 1
@@ -23724,9 +23724,9 @@ Arial
 0
 0
 Net profit or loss
-1405
+1433
 454
-1447
+1475
 780
 
 1
@@ -23737,9 +23737,9 @@ Arial
 0
 0
 Total disallowable expenses
-1405
+1433
 820
-1447
+1475
 1146
 
 1
@@ -23750,9 +23750,9 @@ Arial
 0
 0
 Goods taken for personal use
-1405
+1433
 1186
-1447
+1475
 1512
 
 1
@@ -23763,9 +23763,9 @@ Arial
 0
 0
 Balancing charges
-1507
+1535
 88
-1549
+1577
 414
 
 1
@@ -23776,9 +23776,9 @@ Arial
 0
 0
 Total additions to net profit
-1507
+1535
 454
-1549
+1577
 780
 
 1
@@ -23789,9 +23789,9 @@ Arial
 0
 0
 Capital allowances
-1507
+1535
 820
-1549
+1577
 1146
 
 1
@@ -23802,9 +23802,9 @@ Arial
 0
 0
 Deductions from net profit
-1507
+1535
 1186
-1549
+1577
 1512
 
 1
@@ -23815,9 +23815,9 @@ Arial
 0
 0
 Total deductions from net profit
-1633
+1661
 88
-1675
+1703
 414
 
 1
@@ -23828,9 +23828,9 @@ Arial
 0
 0
 Net profit or loss for tax purposes
-1633
+1661
 454
-1675
+1703
 780
 
 1
@@ -24356,10 +24356,10 @@ Arial
 0
 0
 Name (row 1)
-835
+769
 88
-907
-247
+847
+387
 
 0
 16
@@ -24369,10 +24369,10 @@ Arial
 0
 0
 Address (row 1)
-835
-263
-907
-422
+769
+403
+847
+702
 
 
 
@@ -24387,10 +24387,10 @@ Arial
 0
 0
 Postcode (row 1)
-835
-438
-907
-538
+769
+718
+847
+912
 
 0
 18
@@ -24400,10 +24400,10 @@ Arial
 0
 0
 Date appointed (row 1)
-835
-554
-907
-713
+769
+928
+847
+1227
 
 0
 19
@@ -24413,10 +24413,10 @@ Arial
 0
 0
 Tax reference (row 1)
-835
-729
-907
-888
+769
+1243
+847
+1542
 
 0
 20
@@ -24426,10 +24426,10 @@ Arial
 0
 0
 Date left (row 1)
-835
-904
-907
-1063
+769
+1558
+847
+1857
 
 0
 21
@@ -24439,10 +24439,10 @@ Arial
 0
 0
 National Insurance number (row 1)
-835
-1079
-907
-1238
+769
+1873
+847
+2175
 
 0
 22
@@ -24452,10 +24452,10 @@ Arial
 0
 0
 Share of profit (row 1)
-835
-1254
-907
-1354
+973
+88
+1011
+334
 
 1
 23
@@ -24465,10 +24465,10 @@ Arial
 0
 0
 Cash accounting adjustment (row 1)
-835
-1370
-907
-1470
+973
+350
+1011
+596
 
 1
 24
@@ -24478,10 +24478,10 @@ Arial
 0
 0
 Share of loss (row 1)
-835
-1486
-907
-1586
+973
+612
+1011
+858
 
 1
 25
@@ -24491,10 +24491,10 @@ Arial
 0
 0
 Taxed savings at 20% (row 1)
-835
-1602
-907
-1702
+973
+874
+1011
+1120
 
 1
 26
@@ -24504,10 +24504,10 @@ Arial
 0
 0
 Payment and deduction statements (row 1)
-835
-1718
-907
-1818
+973
+1136
+1011
+1382
 
 1
 27
@@ -24517,10 +24517,10 @@ Arial
 0
 0
 Other tax taken off (row 1)
-835
-1834
-907
-1934
+973
+1398
+1011
+1644
 
 1
 28
@@ -24530,10 +24530,10 @@ Arial
 0
 0
 Income tax taken off (row 1)
-835
-1950
-907
-2050
+973
+1660
+1011
+1906
 
 1
 29
@@ -24543,9 +24543,9 @@ Arial
 0
 0
 Net charges paid (row 1)
-835
-2066
-907
+973
+1922
+1011
 2175
 
 1
@@ -24560,10 +24560,10 @@ Arial
 0
 0
 Name (row 1)
-337
+271
 88
-409
-247
+349
+387
 
 0
 1
@@ -24573,10 +24573,10 @@ Arial
 0
 0
 Address (row 1)
-337
-263
-409
-422
+271
+403
+349
+702
 
 
 
@@ -24591,10 +24591,10 @@ Arial
 0
 0
 Postcode (row 1)
-337
-438
-409
-538
+271
+718
+349
+912
 
 0
 3
@@ -24604,10 +24604,10 @@ Arial
 0
 0
 Date appointed (row 1)
-337
-554
-409
-713
+271
+928
+349
+1227
 
 0
 4
@@ -24617,10 +24617,10 @@ Arial
 0
 0
 Tax reference (row 1)
-337
-729
-409
-888
+271
+1243
+349
+1542
 
 0
 5
@@ -24630,10 +24630,10 @@ Arial
 0
 0
 Date left (row 1)
-337
-904
-409
-1063
+271
+1558
+349
+1857
 
 0
 6
@@ -24643,10 +24643,10 @@ Arial
 0
 0
 National Insurance number (row 1)
-337
-1079
-409
-1238
+271
+1873
+349
+2175
 
 0
 7
@@ -24656,10 +24656,10 @@ Arial
 0
 0
 Share of profit (row 1)
-337
-1254
-409
-1354
+559
+88
+597
+334
 
 1
 8
@@ -24669,10 +24669,10 @@ Arial
 0
 0
 Cash accounting adjustment (row 1)
-337
-1370
-409
-1470
+559
+350
+597
+596
 
 1
 9
@@ -24682,10 +24682,10 @@ Arial
 0
 0
 Share of loss (row 1)
-337
-1486
-409
-1586
+559
+612
+597
+858
 
 1
 10
@@ -24695,10 +24695,10 @@ Arial
 0
 0
 Taxed savings at 20% (row 1)
-337
-1602
-409
-1702
+559
+874
+597
+1120
 
 1
 11
@@ -24708,10 +24708,10 @@ Arial
 0
 0
 Payment and deduction statements (row 1)
-337
-1718
-409
-1818
+559
+1136
+597
+1382
 
 1
 12
@@ -24721,10 +24721,10 @@ Arial
 0
 0
 Other tax taken off (row 1)
-337
-1834
-409
-1934
+559
+1398
+597
+1644
 
 1
 13
@@ -24734,10 +24734,10 @@ Arial
 0
 0
 Income tax taken off (row 1)
-337
-1950
-409
-2050
+559
+1660
+597
+1906
 
 1
 14
@@ -24747,9 +24747,9 @@ Arial
 0
 0
 Net charges paid (row 1)
-337
-2066
-409
+559
+1922
+597
 2175
 
 1
@@ -24760,10 +24760,10 @@ Arial
 0
 0
 Name (row 2)
-415
+355
 88
-487
-247
+433
+387
 
 0
 16
@@ -24773,10 +24773,10 @@ Arial
 0
 0
 Address (row 2)
-415
-263
-487
-422
+355
+403
+433
+702
 
 
 
@@ -24791,10 +24791,10 @@ Arial
 0
 0
 Postcode (row 2)
-415
-438
-487
-538
+355
+718
+433
+912
 
 0
 18
@@ -24804,10 +24804,10 @@ Arial
 0
 0
 Date appointed (row 2)
-415
-554
-487
-713
+355
+928
+433
+1227
 
 0
 19
@@ -24817,10 +24817,10 @@ Arial
 0
 0
 Tax reference (row 2)
-415
-729
-487
-888
+355
+1243
+433
+1542
 
 0
 20
@@ -24830,10 +24830,10 @@ Arial
 0
 0
 Date left (row 2)
-415
-904
-487
-1063
+355
+1558
+433
+1857
 
 0
 21
@@ -24843,10 +24843,10 @@ Arial
 0
 0
 National Insurance number (row 2)
-415
-1079
-487
-1238
+355
+1873
+433
+2175
 
 0
 22
@@ -24856,10 +24856,10 @@ Arial
 0
 0
 Share of profit (row 2)
-415
-1254
-487
-1354
+603
+88
+641
+334
 
 1
 23
@@ -24869,10 +24869,10 @@ Arial
 0
 0
 Cash accounting adjustment (row 2)
-415
-1370
-487
-1470
+603
+350
+641
+596
 
 1
 24
@@ -24882,10 +24882,10 @@ Arial
 0
 0
 Share of loss (row 2)
-415
-1486
-487
-1586
+603
+612
+641
+858
 
 1
 25
@@ -24895,10 +24895,10 @@ Arial
 0
 0
 Taxed savings at 20% (row 2)
-415
-1602
-487
-1702
+603
+874
+641
+1120
 
 1
 26
@@ -24908,10 +24908,10 @@ Arial
 0
 0
 Payment and deduction statements (row 2)
-415
-1718
-487
-1818
+603
+1136
+641
+1382
 
 1
 27
@@ -24921,10 +24921,10 @@ Arial
 0
 0
 Other tax taken off (row 2)
-415
-1834
-487
-1934
+603
+1398
+641
+1644
 
 1
 28
@@ -24934,10 +24934,10 @@ Arial
 0
 0
 Income tax taken off (row 2)
-415
-1950
-487
-2050
+603
+1660
+641
+1906
 
 1
 29
@@ -24947,9 +24947,9 @@ Arial
 0
 0
 Net charges paid (row 2)
-415
-2066
-487
+603
+1922
+641
 2175
 
 1
@@ -26793,9 +26793,9 @@ Arial
 0
 0
 Capital allowances (row 1)
-757
+785
 88
-795
+823
 792
 
 1
@@ -26806,9 +26806,9 @@ Arial
 0
 0
 Balancing charges (row 1)
-757
+785
 808
-795
+823
 1512
 
 1
@@ -26819,9 +26819,9 @@ Arial
 0
 0
 Capital allowances (row 2)
-801
+829
 88
-839
+867
 792
 
 1
@@ -26832,9 +26832,9 @@ Arial
 0
 0
 Balancing charges (row 2)
-801
+829
 808
-839
+867
 1512
 
 1
@@ -26845,9 +26845,9 @@ Arial
 0
 0
 Capital allowances (row 3)
-845
+873
 88
-883
+911
 792
 
 1
@@ -26858,9 +26858,9 @@ Arial
 0
 0
 Balancing charges (row 3)
-845
+873
 808
-883
+911
 1512
 
 1
@@ -26871,9 +26871,9 @@ Arial
 0
 0
 Capital allowances (row 4)
-889
+917
 88
-927
+955
 792
 
 1
@@ -26884,9 +26884,9 @@ Arial
 0
 0
 Balancing charges (row 4)
-889
+917
 808
-927
+955
 1512
 
 1
@@ -26897,9 +26897,9 @@ Arial
 0
 0
 Total capital allowances
-995
+1023
 88
-1037
+1065
 780
 
 1
@@ -26910,9 +26910,9 @@ Arial
 0
 0
 Total balancing charges
-995
+1023
 820
-1037
+1065
 1512
 
 1
@@ -26923,9 +26923,9 @@ Arial
 0
 0
 Turnover (short accounts)
-1097
+1125
 88
-1139
+1167
 780
 
 1
@@ -26936,9 +26936,9 @@ Arial
 0
 0
 Allowable expenses (short accounts)
-1097
+1125
 820
-1139
+1167
 1512
 
 1
@@ -26949,9 +26949,9 @@ Arial
 0
 0
 Net profit or loss (short accounts)
-1199
+1227
 88
-1241
+1269
 780
 
 1
@@ -27109,9 +27109,9 @@ Arial
 0
 0
 Disallowable expenses (row 1)
-771
+799
 88
-809
+837
 792
 
 1
@@ -27122,9 +27122,9 @@ Arial
 0
 0
 Total expenses (row 1)
-771
+799
 808
-809
+837
 1512
 
 1
@@ -27135,9 +27135,9 @@ Arial
 0
 0
 Disallowable expenses (row 2)
-815
+843
 88
-853
+881
 792
 
 1
@@ -27148,9 +27148,9 @@ Arial
 0
 0
 Total expenses (row 2)
-815
+843
 808
-853
+881
 1512
 
 1
@@ -27161,9 +27161,9 @@ Arial
 0
 0
 Disallowable expenses (row 3)
-859
+887
 88
-897
+925
 792
 
 1
@@ -27174,9 +27174,9 @@ Arial
 0
 0
 Total expenses (row 3)
-859
+887
 808
-897
+925
 1512
 
 1
@@ -27187,9 +27187,9 @@ Arial
 0
 0
 Disallowable expenses (row 4)
-903
+931
 88
-941
+969
 792
 
 1
@@ -27200,9 +27200,9 @@ Arial
 0
 0
 Total expenses (row 4)
-903
+931
 808
-941
+969
 1512
 
 1
@@ -27213,9 +27213,9 @@ Arial
 0
 0
 Disallowable expenses (row 5)
-947
+975
 88
-985
+1013
 792
 
 1
@@ -27226,9 +27226,9 @@ Arial
 0
 0
 Total expenses (row 5)
-947
+975
 808
-985
+1013
 1512
 
 1
@@ -27239,9 +27239,9 @@ Arial
 0
 0
 Disallowable expenses (row 6)
-991
+1019
 88
-1029
+1057
 792
 
 1
@@ -27252,9 +27252,9 @@ Arial
 0
 0
 Total expenses (row 6)
-991
+1019
 808
-1029
+1057
 1512
 
 1
@@ -27265,9 +27265,9 @@ Arial
 0
 0
 Disallowable expenses (row 7)
-1035
+1063
 88
-1073
+1101
 792
 
 1
@@ -27278,9 +27278,9 @@ Arial
 0
 0
 Total expenses (row 7)
-1035
+1063
 808
-1073
+1101
 1512
 
 1
@@ -27291,9 +27291,9 @@ Arial
 0
 0
 Disallowable expenses (row 8)
-1079
+1107
 88
-1117
+1145
 792
 
 1
@@ -27304,9 +27304,9 @@ Arial
 0
 0
 Total expenses (row 8)
-1079
+1107
 808
-1117
+1145
 1512
 
 1
@@ -27317,9 +27317,9 @@ Arial
 0
 0
 Disallowable expenses (row 9)
-1123
+1151
 88
-1161
+1189
 792
 
 1
@@ -27330,9 +27330,9 @@ Arial
 0
 0
 Total expenses (row 9)
-1123
+1151
 808
-1161
+1189
 1512
 
 1
@@ -27343,9 +27343,9 @@ Arial
 0
 0
 Disallowable expenses (row 10)
-1167
+1195
 88
-1205
+1233
 792
 
 1
@@ -27356,9 +27356,9 @@ Arial
 0
 0
 Total expenses (row 10)
-1167
+1195
 808
-1205
+1233
 1512
 
 1
@@ -27369,9 +27369,9 @@ Arial
 0
 0
 Disallowable expenses (row 11)
-1211
+1239
 88
-1249
+1277
 792
 
 1
@@ -27382,9 +27382,9 @@ Arial
 0
 0
 Total expenses (row 11)
-1211
+1239
 808
-1249
+1277
 1512
 
 1
@@ -27395,9 +27395,9 @@ Arial
 0
 0
 Disallowable expenses (row 12)
-1255
+1283
 88
-1293
+1321
 792
 
 1
@@ -27408,9 +27408,9 @@ Arial
 0
 0
 Total expenses (row 12)
-1255
+1283
 808
-1293
+1321
 1512
 
 1
@@ -27421,9 +27421,9 @@ Arial
 0
 0
 Disallowable expenses (row 13)
-1299
+1327
 88
-1337
+1365
 792
 
 1
@@ -27434,9 +27434,9 @@ Arial
 0
 0
 Total expenses (row 13)
-1299
+1327
 808
-1337
+1365
 1512
 
 1
@@ -27447,9 +27447,9 @@ Arial
 0
 0
 Total expenses
-1405
+1433
 88
-1447
+1475
 414
 
 1
@@ -27460,9 +27460,9 @@ Arial
 0
 0
 Net profit or loss
-1405
+1433
 454
-1447
+1475
 780
 
 1
@@ -27473,9 +27473,9 @@ Arial
 0
 0
 Total disallowable expenses
-1405
+1433
 820
-1447
+1475
 1146
 
 1
@@ -27486,9 +27486,9 @@ Arial
 0
 0
 Goods taken for personal use
-1405
+1433
 1186
-1447
+1475
 1512
 
 1
@@ -27499,9 +27499,9 @@ Arial
 0
 0
 Balancing charges
-1507
+1535
 88
-1549
+1577
 414
 
 1
@@ -27512,9 +27512,9 @@ Arial
 0
 0
 Total additions to net profit
-1507
+1535
 454
-1549
+1577
 780
 
 1
@@ -27525,9 +27525,9 @@ Arial
 0
 0
 Capital allowances
-1507
+1535
 820
-1549
+1577
 1146
 
 1
@@ -27538,9 +27538,9 @@ Arial
 0
 0
 Deductions from net profit
-1507
+1535
 1186
-1549
+1577
 1512
 
 1
@@ -27551,9 +27551,9 @@ Arial
 0
 0
 Total deductions from net profit
-1633
+1661
 88
-1675
+1703
 414
 
 1
@@ -27564,9 +27564,9 @@ Arial
 0
 0
 Net profit or loss for tax purposes
-1633
+1661
 454
-1675
+1703
 780
 
 1
@@ -30682,9 +30682,9 @@ Arial
 0
 0
 Description of the asset (row 1)
-395
+417
 88
-489
+519
 595
 
 0
@@ -30695,9 +30695,9 @@ Wingdings
 0
 0
 Not quoted shares (row 1)
-428
+454
 654
-456
+482
 682
 
 0
@@ -30708,9 +30708,9 @@ Arial
 0
 0
 Disposal proceeds (row 1)
-395
+417
 741
-489
+519
 986
 
 1
@@ -30721,9 +30721,9 @@ Arial
 0
 0
 Further information (row 1)
-395
+417
 1002
-489
+519
 1512
 
 
@@ -30739,9 +30739,9 @@ Arial
 0
 0
 Description of the asset (row 2)
-495
+525
 88
-589
+627
 595
 
 0
@@ -30752,9 +30752,9 @@ Wingdings
 0
 0
 Not quoted shares (row 2)
-528
+562
 654
-556
+590
 682
 
 0
@@ -30765,9 +30765,9 @@ Arial
 0
 0
 Disposal proceeds (row 2)
-495
+525
 741
-589
+627
 986
 
 1
@@ -30778,9 +30778,9 @@ Arial
 0
 0
 Further information (row 2)
-495
+525
 1002
-589
+627
 1512
 
 
@@ -30796,9 +30796,9 @@ Arial
 0
 0
 Description of the asset (row 3)
-595
+633
 88
-689
+735
 595
 
 0
@@ -30809,9 +30809,9 @@ Wingdings
 0
 0
 Not quoted shares (row 3)
-628
+670
 654
-656
+698
 682
 
 0
@@ -30822,9 +30822,9 @@ Arial
 0
 0
 Disposal proceeds (row 3)
-595
+633
 741
-689
+735
 986
 
 1
@@ -30835,9 +30835,9 @@ Arial
 0
 0
 Further information (row 3)
-595
+633
 1002
-689
+735
 1512
 
 
@@ -30853,9 +30853,9 @@ Arial
 0
 0
 Description of the asset (row 4)
-695
+741
 88
-789
+843
 595
 
 0
@@ -30866,9 +30866,9 @@ Wingdings
 0
 0
 Not quoted shares (row 4)
-728
+778
 654
-756
+806
 682
 
 0
@@ -30879,9 +30879,9 @@ Arial
 0
 0
 Disposal proceeds (row 4)
-695
 741
-789
+741
+843
 986
 
 1
@@ -30892,9 +30892,9 @@ Arial
 0
 0
 Further information (row 4)
-695
+741
 1002
-789
+843
 1512
 
 
@@ -30910,9 +30910,9 @@ Arial
 0
 0
 Description of the asset (row 5)
-795
+849
 88
-889
+951
 595
 
 0
@@ -30923,9 +30923,9 @@ Wingdings
 0
 0
 Not quoted shares (row 5)
-828
+886
 654
-856
+914
 682
 
 0
@@ -30936,9 +30936,9 @@ Arial
 0
 0
 Disposal proceeds (row 5)
-795
+849
 741
-889
+951
 986
 
 1
@@ -30949,9 +30949,9 @@ Arial
 0
 0
 Further information (row 5)
-795
+849
 1002
-889
+951
 1512
 
 
@@ -30967,9 +30967,9 @@ Arial
 0
 0
 Description of the asset (row 6)
-895
+957
 88
-989
+1059
 595
 
 0
@@ -30980,9 +30980,9 @@ Wingdings
 0
 0
 Not quoted shares (row 6)
-928
+994
 654
-956
+1022
 682
 
 0
@@ -30993,9 +30993,9 @@ Arial
 0
 0
 Disposal proceeds (row 6)
-895
+957
 741
-989
+1059
 986
 
 1
@@ -31006,9 +31006,9 @@ Arial
 0
 0
 Further information (row 6)
-895
+957
 1002
-989
+1059
 1512
 
 
@@ -31024,9 +31024,9 @@ Arial
 0
 0
 Description of the asset (row 7)
-995
+1065
 88
-1089
+1167
 595
 
 0
@@ -31037,9 +31037,9 @@ Wingdings
 0
 0
 Not quoted shares (row 7)
-1028
+1102
 654
-1056
+1130
 682
 
 0
@@ -31050,9 +31050,9 @@ Arial
 0
 0
 Disposal proceeds (row 7)
-995
+1065
 741
-1089
+1167
 986
 
 1
@@ -31063,9 +31063,9 @@ Arial
 0
 0
 Further information (row 7)
-995
+1065
 1002
-1089
+1167
 1512
 
 
@@ -31081,9 +31081,9 @@ Arial
 0
 0
 Total disposal proceeds
-1157
+1235
 88
-1199
+1277
 780
 
 1
@@ -32330,7 +32330,7 @@ Arial
 Description of asset (row 1)
 293
 88
-343
+347
 597
 
 0
@@ -32343,7 +32343,7 @@ Arial
 Date of disposal (row 1)
 293
 613
-343
+347
 859
 
 0
@@ -32356,7 +32356,7 @@ Arial
 Disposal proceeds (row 1)
 293
 875
-343
+347
 1121
 
 1
@@ -32369,7 +32369,7 @@ Arial
 Allowable costs (row 1)
 293
 1137
-343
+347
 1383
 
 1
@@ -32382,7 +32382,7 @@ Arial
 Gain after costs (row 1)
 293
 1399
-343
+347
 1645
 
 1
@@ -32395,7 +32395,7 @@ Arial
 Taper percentage (row 1)
 293
 1661
-343
+347
 1776
 
 1
@@ -32408,7 +32408,7 @@ Arial
 Reliefs claimed (row 1)
 293
 1792
-343
+347
 2038
 
 
@@ -32424,9 +32424,9 @@ Wingdings
 0
 0
 Quoted shares (row 1)
-304
+306
 2100
-332
+334
 2128
 
 0
@@ -32437,9 +32437,9 @@ Arial
 0
 0
 Description of asset (row 2)
-349
+353
 88
-399
+407
 597
 
 0
@@ -32450,9 +32450,9 @@ Arial
 0
 0
 Date of disposal (row 2)
-349
+353
 613
-399
+407
 859
 
 0
@@ -32463,9 +32463,9 @@ Arial
 0
 0
 Disposal proceeds (row 2)
-349
+353
 875
-399
+407
 1121
 
 1
@@ -32476,9 +32476,9 @@ Arial
 0
 0
 Allowable costs (row 2)
-349
+353
 1137
-399
+407
 1383
 
 1
@@ -32489,9 +32489,9 @@ Arial
 0
 0
 Gain after costs (row 2)
-349
+353
 1399
-399
+407
 1645
 
 1
@@ -32502,9 +32502,9 @@ Arial
 0
 0
 Taper percentage (row 2)
-349
+353
 1661
-399
+407
 1776
 
 1
@@ -32515,9 +32515,9 @@ Arial
 0
 0
 Reliefs claimed (row 2)
-349
+353
 1792
-399
+407
 2038
 
 
@@ -32533,9 +32533,9 @@ Wingdings
 0
 0
 Quoted shares (row 2)
-360
+366
 2100
-388
+394
 2128
 
 0
@@ -32546,9 +32546,9 @@ Arial
 0
 0
 Description of asset (row 3)
-405
+413
 88
-455
+467
 597
 
 0
@@ -32559,9 +32559,9 @@ Arial
 0
 0
 Date of disposal (row 3)
-405
+413
 613
-455
+467
 859
 
 0
@@ -32572,9 +32572,9 @@ Arial
 0
 0
 Disposal proceeds (row 3)
-405
+413
 875
-455
+467
 1121
 
 1
@@ -32585,9 +32585,9 @@ Arial
 0
 0
 Allowable costs (row 3)
-405
+413
 1137
-455
+467
 1383
 
 1
@@ -32598,9 +32598,9 @@ Arial
 0
 0
 Gain after costs (row 3)
-405
+413
 1399
-455
+467
 1645
 
 1
@@ -32611,9 +32611,9 @@ Arial
 0
 0
 Taper percentage (row 3)
-405
+413
 1661
-455
+467
 1776
 
 1
@@ -32624,9 +32624,9 @@ Arial
 0
 0
 Reliefs claimed (row 3)
-405
+413
 1792
-455
+467
 2038
 
 
@@ -32642,9 +32642,9 @@ Wingdings
 0
 0
 Quoted shares (row 3)
-416
+426
 2100
-444
+454
 2128
 
 0
@@ -32655,9 +32655,9 @@ Arial
 0
 0
 Description of asset (row 4)
-461
+473
 88
-511
+527
 597
 
 0
@@ -32668,9 +32668,9 @@ Arial
 0
 0
 Date of disposal (row 4)
-461
+473
 613
-511
+527
 859
 
 0
@@ -32681,9 +32681,9 @@ Arial
 0
 0
 Disposal proceeds (row 4)
-461
+473
 875
-511
+527
 1121
 
 1
@@ -32694,9 +32694,9 @@ Arial
 0
 0
 Allowable costs (row 4)
-461
+473
 1137
-511
+527
 1383
 
 1
@@ -32707,9 +32707,9 @@ Arial
 0
 0
 Gain after costs (row 4)
-461
+473
 1399
-511
+527
 1645
 
 1
@@ -32720,9 +32720,9 @@ Arial
 0
 0
 Taper percentage (row 4)
-461
+473
 1661
-511
+527
 1776
 
 1
@@ -32733,9 +32733,9 @@ Arial
 0
 0
 Reliefs claimed (row 4)
-461
+473
 1792
-511
+527
 2038
 
 
@@ -32751,9 +32751,9 @@ Wingdings
 0
 0
 Quoted shares (row 4)
-472
+486
 2100
-500
+514
 2128
 
 0
@@ -32764,9 +32764,9 @@ Arial
 0
 0
 Description of asset (row 5)
-517
+533
 88
-567
+587
 597
 
 0
@@ -32777,9 +32777,9 @@ Arial
 0
 0
 Date of disposal (row 5)
-517
+533
 613
-567
+587
 859
 
 0
@@ -32790,9 +32790,9 @@ Arial
 0
 0
 Disposal proceeds (row 5)
-517
+533
 875
-567
+587
 1121
 
 1
@@ -32803,9 +32803,9 @@ Arial
 0
 0
 Allowable costs (row 5)
-517
+533
 1137
-567
+587
 1383
 
 1
@@ -32816,9 +32816,9 @@ Arial
 0
 0
 Gain after costs (row 5)
-517
+533
 1399
-567
+587
 1645
 
 1
@@ -32829,9 +32829,9 @@ Arial
 0
 0
 Taper percentage (row 5)
-517
+533
 1661
-567
+587
 1776
 
 1
@@ -32842,9 +32842,9 @@ Arial
 0
 0
 Reliefs claimed (row 5)
-517
+533
 1792
-567
+587
 2038
 
 
@@ -32860,9 +32860,9 @@ Wingdings
 0
 0
 Quoted shares (row 5)
-528
+546
 2100
-556
+574
 2128
 
 0
@@ -32873,9 +32873,9 @@ Arial
 0
 0
 Description of asset (row 6)
-573
+593
 88
-623
+647
 597
 
 0
@@ -32886,9 +32886,9 @@ Arial
 0
 0
 Date of disposal (row 6)
-573
+593
 613
-623
+647
 859
 
 0
@@ -32899,9 +32899,9 @@ Arial
 0
 0
 Disposal proceeds (row 6)
-573
+593
 875
-623
+647
 1121
 
 1
@@ -32912,9 +32912,9 @@ Arial
 0
 0
 Allowable costs (row 6)
-573
+593
 1137
-623
+647
 1383
 
 1
@@ -32925,9 +32925,9 @@ Arial
 0
 0
 Gain after costs (row 6)
-573
+593
 1399
-623
+647
 1645
 
 1
@@ -32938,9 +32938,9 @@ Arial
 0
 0
 Taper percentage (row 6)
-573
+593
 1661
-623
+647
 1776
 
 1
@@ -32951,9 +32951,9 @@ Arial
 0
 0
 Reliefs claimed (row 6)
-573
+593
 1792
-623
+647
 2038
 
 
@@ -32969,9 +32969,9 @@ Wingdings
 0
 0
 Quoted shares (row 6)
-584
+606
 2100
-612
+634
 2128
 
 0
@@ -32982,9 +32982,9 @@ Arial
 0
 0
 Description of asset (row 7)
-629
+653
 88
-679
+707
 597
 
 0
@@ -32995,9 +32995,9 @@ Arial
 0
 0
 Date of disposal (row 7)
-629
+653
 613
-679
+707
 859
 
 0
@@ -33008,9 +33008,9 @@ Arial
 0
 0
 Disposal proceeds (row 7)
-629
+653
 875
-679
+707
 1121
 
 1
@@ -33021,9 +33021,9 @@ Arial
 0
 0
 Allowable costs (row 7)
-629
+653
 1137
-679
+707
 1383
 
 1
@@ -33034,9 +33034,9 @@ Arial
 0
 0
 Gain after costs (row 7)
-629
+653
 1399
-679
+707
 1645
 
 1
@@ -33047,9 +33047,9 @@ Arial
 0
 0
 Taper percentage (row 7)
-629
+653
 1661
-679
+707
 1776
 
 1
@@ -33060,9 +33060,9 @@ Arial
 0
 0
 Reliefs claimed (row 7)
-629
+653
 1792
-679
+707
 2038
 
 
@@ -33078,9 +33078,9 @@ Wingdings
 0
 0
 Quoted shares (row 7)
-640
+666
 2100
-668
+694
 2128
 
 0
@@ -33091,9 +33091,9 @@ Arial
 0
 0
 Description of asset (row 8)
-685
+713
 88
-735
+767
 597
 
 0
@@ -33104,9 +33104,9 @@ Arial
 0
 0
 Date of disposal (row 8)
-685
+713
 613
-735
+767
 859
 
 0
@@ -33117,9 +33117,9 @@ Arial
 0
 0
 Disposal proceeds (row 8)
-685
+713
 875
-735
+767
 1121
 
 1
@@ -33130,9 +33130,9 @@ Arial
 0
 0
 Allowable costs (row 8)
-685
+713
 1137
-735
+767
 1383
 
 1
@@ -33143,9 +33143,9 @@ Arial
 0
 0
 Gain after costs (row 8)
-685
+713
 1399
-735
+767
 1645
 
 1
@@ -33156,9 +33156,9 @@ Arial
 0
 0
 Taper percentage (row 8)
-685
+713
 1661
-735
+767
 1776
 
 1
@@ -33169,9 +33169,9 @@ Arial
 0
 0
 Reliefs claimed (row 8)
-685
+713
 1792
-735
+767
 2038
 
 
@@ -33187,9 +33187,9 @@ Wingdings
 0
 0
 Quoted shares (row 8)
-696
+726
 2100
-724
+754
 2128
 
 0
@@ -33200,9 +33200,9 @@ Arial
 0
 0
 Total gains
-803
+835
 88
-845
+877
 579
 
 1
@@ -33213,9 +33213,9 @@ Arial
 0
 0
 Total losses
-803
+835
 619
-845
+877
 1110
 
 1
@@ -33226,9 +33226,9 @@ Wingdings
 0
 0
 Tick if you have losses brought forward from earlier years
-808
-1146
 840
+1146
+872
 1178
 
 0

@@ -3,7 +3,10 @@
 #include "platform/core/Strings.h"
 #include "platform/qt/QtText.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QStringList>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -14,8 +17,88 @@ constexpr char TickFont[] = "Wingdings";
 constexpr char16_t TickCode = 0xFC;      // the tick in the symbol font
 constexpr char16_t CheckMark = 0x2714;   // the same mark in a font every system has
 constexpr char CheckMarkFont[] = "DejaVu Sans";
+// Glyphs drawn under the window's scaling may come out a shade wider than
+// measured; the spare share keeps them off the box's edge.
+constexpr double Spare = 0.97;
 
 bool IsTickBox(const TFormRecord& box) { return SameText(box.FontName, TickFont); }
+
+bool OneLine(const TFormRecord& box) { return box.RightAlign != 0 || !box.MultiLine(); }
+
+QFont Sized(QFont font, int pixels) {
+  font.setPixelSize(pixels);
+  return font;
+}
+
+QSizeF Extent(const QFont& font, int flags, const QString& text) {
+  return QFontMetricsF(font).boundingRect(QRectF(), flags, text).size();
+}
+
+bool Fits(const QSizeF& extent, const QRectF& room) {
+  return extent.width() <= room.width() * Spare && extent.height() <= room.height();
+}
+
+// The lines of a text as they wrap in the width: at blanks where a line has
+// one, anywhere in a word longer than the width.
+QStringList WrappedLines(const QString& text, const QFont& font, double width) {
+  QStringList lines;
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  for (const QString& paragraph : text.split('\n')) {
+    QTextLayout layout(paragraph, font);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const int before = int(lines.size());
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    if (int(lines.size()) == before) lines << QString();
+  }
+  return lines;
+}
+
+// Trailing line ends draw nothing and would only count as lines.
+QString WithoutTrailingLineEnds(QString text) {
+  while (text.endsWith('\n')) text.chop(1);
+  return text;
+}
+
+TFittedText FitOneLine(const QRectF& room, const QFont& font, int flags, const QString& text) {
+  for (int pixels = font.pixelSize(); pixels > MinimumTextPixels; --pixels)
+    if (Fits(Extent(Sized(font, pixels), flags, text), room))
+      return {Sized(font, pixels), text, flags, true};
+  const QFont smallest = Sized(font, std::min(font.pixelSize(), MinimumTextPixels));
+  if (Fits(Extent(smallest, flags, text), room)) return {smallest, text, flags, true};
+  QString flat = text;
+  flat.replace('\n', ' ');
+  const QString cut =
+      QFontMetricsF(smallest).elidedText(flat, Qt::ElideRight, room.width() * Spare);
+  return {smallest, cut, flags, false};
+}
+
+TFittedText FitLines(const QRectF& room, const QFont& font, const QString& text) {
+  const int flags = Qt::AlignLeft | Qt::AlignTop;
+  const double width = room.width() * Spare;
+  const QString whole = WithoutTrailingLineEnds(text);
+  for (int pixels = font.pixelSize(); pixels > MinimumTextPixels; --pixels) {
+    const QFont sized = Sized(font, pixels);
+    const QString lines = WrappedLines(whole, sized, width).join('\n');
+    if (Fits(Extent(sized, flags, lines), room)) return {sized, lines, flags, true};
+  }
+  const QFont smallest = Sized(font, std::min(font.pixelSize(), MinimumTextPixels));
+  QStringList lines = WrappedLines(whole, smallest, width);
+  if (Fits(Extent(smallest, flags, lines.join('\n')), room))
+    return {smallest, lines.join('\n'), flags, true};
+  // The lines that fit, the last of them giving way to the mark.
+  while (!lines.isEmpty()) {
+    lines.removeLast();
+    const QString shown = (lines + QStringList{ContinuedLine}).join('\n');
+    if (Fits(Extent(smallest, flags, shown), room)) return {smallest, shown, flags, false};
+  }
+  return {smallest, ContinuedLine, flags, false};
+}
 
 }  // namespace
 
@@ -50,14 +133,32 @@ int BoxAlignment(const TFormRecord& box) {
   return Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
 }
 
+QRectF BoxRect(const TFormRecord& box) {
+  return QRectF(QPointF(box.Left, box.Top), QPointF(box.Right, box.Bottom));
+}
+
+TFittedText FitBoxText(const TFormRecord& box, const TBoxStyle& style) {
+  const QFont font = BoxFont(box, style);
+  const QString text = BoxText(box);
+  const QRectF room = BoxRect(box);
+  if (text.isEmpty() || room.isEmpty()) return {font, text, BoxAlignment(box), true};
+  if (OneLine(box)) return FitOneLine(room, font, BoxAlignment(box), text);
+  return FitLines(room, font, text);
+}
+
+QRectF FittedExtent(const TFormRecord& box, const TFittedText& fitted) {
+  return QRectF(BoxRect(box).topLeft(), Extent(fitted.Font, fitted.Flags, fitted.Text));
+}
+
 void DrawBoxText(QPainter& painter, const TFormRecord& box, TBoxStyle& style) {
   style.Apply(box.Style);
   const QRect rect(QPoint(box.Left, box.Top), QPoint(box.Right - 1, box.Bottom - 1));
   if (box.Text.empty() || rect.isEmpty()) return;
+  const TFittedText fitted = FitBoxText(box, style);
   painter.save();
   painter.setClipRect(rect, Qt::IntersectClip);
-  painter.setFont(BoxFont(box, style));
+  painter.setFont(fitted.Font);
   painter.setPen(WindowsColour(box.Colour));
-  painter.drawText(rect, BoxAlignment(box), BoxText(box));
+  painter.drawText(rect, fitted.Flags, fitted.Text);
   painter.restore();
 }

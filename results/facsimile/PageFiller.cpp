@@ -2,15 +2,34 @@
 
 #include "model/PersonalDetails.h"
 #include "platform/core/FixedText.h"
+#include "platform/core/FormatSettings.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/TStringList.h"
+
+#include <string_view>
+
+namespace {
+
+// A date left empty is stored as its picture, "  /  /    " (or with the
+// two-digit year); a form shows it as an empty box.
+bool IsBlankDate(std::string_view text) {
+  if (text.size() != 8 && text.size() != 10) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool separator = i == 2 || i == 5;
+    if (separator ? c != '/' && c != FormatSettings().DateSeparator : c != ' ') return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 TPageFiller::TPageFiller(TFormPage& page) : Page(page) {
   Clear(0, Page.Records.Count() - 1);
 }
 
 void TPageFiller::Text(int box, const std::string& text) {
-  SetRecordText(Page.Records, box, text);
+  SetRecordText(Page.Records, box, IsBlankDate(text) ? std::string() : text);
 }
 
 void TPageFiller::Money(int box, double pounds) {

@@ -19,7 +19,7 @@ public:
   // Clears every box first: whatever a filler leaves unwritten is empty.
   explicit TPageFiller(TFormPage& page);
 
-  void Text(int box, const std::string& text);
+  void Text(int box, const std::string& text);  // an empty date's picture is left out
   void Money(int box, double pounds);        // a single blank when zero
   void MoneyOrZero(int box, double pounds);  // "£0.00" when zero
   void Tick(int box, bool ticked);

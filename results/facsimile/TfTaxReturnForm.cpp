@@ -305,7 +305,7 @@ void TfTaxReturnForm::PrintPages(int from, int to) {
   PrintSheets(sheets);
 }
 
-void TfTaxReturnForm::PrintSheets(const std::vector<TPrintSheet>& sheets) {
+void TfTaxReturnForm::PrintSheets(const std::vector<TPrintSheet>& sheets, TRunTitle title) {
   if (PrintExitPending) return;
   const TPrintRun run;
   QApplication::processEvents();
@@ -322,6 +322,9 @@ void TfTaxReturnForm::PrintSheets(const std::vector<TPrintSheet>& sheets) {
   PrintCancelled = false;
   TPrintSession& session = Host.PrintSession();
   for (const TPrintSheet& sheet : sheets) {
+    const QString sheetTitle =
+        ToQt(PrintTitle(FormCode, DocumentFileName(), sheet.Page, sheet.Copy));
+    if (title == TRunTitle::Sheet) dialog->SetTitle(sheetTitle);
     if (sheet.Prepare) sheet.Prepare();
     ShowFormPage(sheet.Page, *PrintTaxFormWindow);
     // A page without a layout prints nothing, not the page before it again.
@@ -329,9 +332,7 @@ void TfTaxReturnForm::PrintSheets(const std::vector<TPrintSheet>& sheets) {
     dialog->SetMeter(sheet.Meter);
     dialog->update();
     QApplication::processEvents();
-    if (laidOut)
-      PrintTaxFormWindow->PrintFormPage(
-          session, ToQt(PrintTitle(FormCode, DocumentFileName(), sheet.Page, sheet.Copy)));
+    if (laidOut) PrintTaxFormWindow->PrintFormPage(session, sheetTitle);
     QApplication::processEvents();
     if (PrintCancelled || PrintExitPending) {
       session.AbortDocument();

@@ -97,10 +97,13 @@ protected:
   // Shows the item and makes it the model list's current one.
   void ChooseItem(int index);
 
+  // What the progress dialog's title line shows: the form and file for the
+  // whole run, or each sheet's own title as it prints.
+  enum class TRunTitle { Form, Sheet };
   // Prints the sheets in order as one run behind the progress dialog; a
   // cancel or an exit seen after a sheet ends the run. The shown page comes back; a form
   // that prepares copies or items puts its own back afterwards.
-  void PrintSheets(const std::vector<TPrintSheet>& sheets);
+  void PrintSheets(const std::vector<TPrintSheet>& sheets, TRunTitle title = TRunTitle::Form);
 
   // The file-name part of the window's caption, for print titles.
   std::string DocumentFileName() const;

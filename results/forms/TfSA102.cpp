@@ -278,7 +278,7 @@ void TfSA102::PrintPages(int from, int to) {
   // The run's first page-3 sheet carries the additional information,
   // whatever the screen showed last.
   ShowAdditionalInfo = true;
-  PrintSheets(sheets);
+  PrintSheets(sheets, TRunTitle::Sheet);
   Events.CurrentIndex = keptEvent;
   CurrentItem = keptItem;
   ShowAdditionalInfo = true;

@@ -376,7 +376,7 @@ void TfSA106::PrintPages(int from, int to) {
     }
   }
   CountSheets(sheets, int(sheets.size()));
-  PrintSheets(sheets);
+  PrintSheets(sheets, TRunTitle::Sheet);
   CopyIndex = {};
   properties.CurrentIndex = keptListItem;
   CurrentItem = keptItem;

@@ -418,7 +418,7 @@ void TfSA108::PrintPages(int from, int to) {
         sheets.push_back({8, 0, 0, [this, i] { ShadowDisposal = i; }});
   }
   CountSheets(sheets, int(sheets.size()));
-  PrintSheets(sheets);
+  PrintSheets(sheets, TRunTitle::Sheet);
   CopyIndex = {};
   ShadowDisposal = -1;
 }

@@ -197,7 +197,7 @@ void TfSA802::PrintPages(int from, int to) {
     }
   }
   CountSheets(sheets, int(sheets.size()));
-  PrintSheets(sheets);
+  PrintSheets(sheets, TRunTitle::Sheet);
   Copy = {};
   ChooseItem(keptProperty);
 }

@@ -46,6 +46,6 @@ void TfSA803::PrintPages(int from, int to) {
       sheets.push_back({1, k + 1, 0, [this, k] { AssetCopy = k; }});
   if (from <= 2 && to >= 2) sheets.push_back({2, 0, 0, {}});
   CountSheets(sheets, int(sheets.size()));
-  PrintSheets(sheets);
+  PrintSheets(sheets, TRunTitle::Sheet);
   AssetCopy = 0;
 }

@@ -19,16 +19,20 @@ int CharWidth(unsigned char c) {
   return c >= 0x80 ? 700 : 640;  // lower case letters and the rest
 }
 
+// Bold glyphs of the family are up to this much wider.
+constexpr double BoldWidth = 1.15;
+
 }  // namespace
 
-double CaptionWidth(const std::string& utf8, double fontSize) {
+double CaptionWidth(const std::string& utf8, double fontSize, bool bold) {
   int total = 0;
   for (const unsigned char c : utf8)
     if ((c & 0xC0) != 0x80) total += CharWidth(c);  // one per character, not per byte
-  return total * fontSize / 1000.0;
+  return total * fontSize / 1000.0 * (bold ? BoldWidth : 1.0);
 }
 
-std::vector<std::string> WrapCaption(const std::string& utf8, double fontSize, double width) {
+std::vector<std::string> WrapCaption(const std::string& utf8, double fontSize, double width,
+                                     bool bold) {
   std::vector<std::string> lines;
   std::string line;
   std::size_t pos = 0;
@@ -39,7 +43,7 @@ std::vector<std::string> WrapCaption(const std::string& utf8, double fontSize, d
     pos = end + 1;
     if (word.empty()) continue;
     const std::string longer = line.empty() ? word : line + " " + word;
-    if (line.empty() || CaptionWidth(longer, fontSize) <= width) {
+    if (line.empty() || CaptionWidth(longer, fontSize, bold) <= width) {
       line = longer;
     } else {
       lines.push_back(line);
@@ -48,4 +52,16 @@ std::vector<std::string> WrapCaption(const std::string& utf8, double fontSize, d
   }
   if (!line.empty()) lines.push_back(line);
   return lines;
+}
+
+TFittedCaption FitCaption(const std::string& utf8, int size, int minSize, double width,
+                          bool bold) {
+  TFittedCaption fitted;
+  for (fitted.Size = size;; --fitted.Size) {
+    fitted.Lines = WrapCaption(utf8, fitted.Size, width, bold);
+    fitted.Fits = true;
+    for (const std::string& line : fitted.Lines)
+      fitted.Fits = fitted.Fits && CaptionWidth(line, fitted.Size, bold) <= width;
+    if (fitted.Fits || fitted.Size <= minSize) return fitted;
+  }
 }

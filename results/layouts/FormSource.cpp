@@ -25,9 +25,15 @@ public:
     while (Next(line)) {
       const auto [word, rest] = Split(line);
       if (table) {
+        const bool bandEmpty =
+            table->Columns.size() == (table->Breaks.empty() ? 0 : table->Breaks.back().first);
         if (word == "end") {
           if (table->Columns.empty()) Fail("a table needs at least one column");
+          if (bandEmpty) Fail("a band of a table needs at least one column");
           table = nullptr;
+        } else if (word == "/") {
+          if (bandEmpty) Fail("a band of a table needs at least one column");
+          table->Breaks.push_back({table->Columns.size(), rest});
         } else {
           table->Columns.push_back(Box(word, rest));
         }

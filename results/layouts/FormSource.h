@@ -8,6 +8,8 @@
 //   $ Interest from UK banks - gross   one box: type, caption, optional "| hint"
 //   table 3 <heading>                 rows: the next lines up to "end" are its
 //     T Name of account | 3           columns, and its boxes run B + rW + c
+//     / <heading>                     the columns after it stand in a grid of
+//     $ Private part                  their own under the first, the same rows
 //   end
 //
 // Types: T text, M multi-line, $ money, N number, K tick, D date. The hint is
@@ -16,6 +18,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 struct TSourceBox {
@@ -28,7 +31,9 @@ struct TSourceBox {
 struct TSourceTable {
   int Rows = 0;
   std::string Heading;
-  std::vector<TSourceBox> Columns;
+  std::vector<TSourceBox> Columns;  // of every band, in box order
+  // Where each further band starts: its first column and its heading.
+  std::vector<std::pair<std::size_t, std::string>> Breaks;
 };
 
 // A page's boxes in index order: a table block stands for Rows x Columns boxes.

@@ -3,14 +3,13 @@
 // page on full returns.
 #include "DataChecks.h"
 
-#include "DocumentText.h"
 #include "FacsimileLayoutCheck.h"
+#include "FullReturns.h"
 #include "PageHostDouble.h"
 #include "SourcePaths.h"
 
 #include "app/PageMakers.h"
 #include "model/Globals.h"
-#include "model/ParallelStatements.h"
 #include "platform/core/TInOutError.h"
 #include "platform/core/TIniFile.h"
 #include "shell/EngineLink.h"
@@ -22,59 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// One return full in every part: each section read from the model tests'
-// fixture of that section, whose fields all hold distinct values.
-bool MakeFullPersonalReturn(TTaxDocument& doc) {
-  doc.PersonalDetails.Surname = "Smith";
-  doc.PersonalDetails.DateOfBirth = "14/03/1968";
-  TIncome& income = doc.Income;
-  return LoadRecord(doc.Allowances, Fixture("allowances.tax")) &&
-         LoadRecord(income.Benefits, Fixture("benefits.tax")) &&
-         LoadRecord(doc.CapitalGains, Fixture("capital-gains.tax")) &&
-         LoadRecord(income.Employment, Fixture("employment-version-6.tax"), 6.0) &&
-         LoadRecord(income.Employment.ShareSchemes, Fixture("share-schemes.tax")) &&
-         LoadRecord(income.Foreign, Fixture("foreign-version-6.tax"), 6.0) &&
-         LoadRecord(income.OtherIncome, Fixture("other-income.tax")) &&
-         LoadRecord(doc.OtherInformation, Fixture("other-information.tax")) &&
-         LoadRecord(doc.Outgoings, Fixture("outgoings.tax")) &&
-         LoadRecord(income.Partnerships, Fixture("partnerships.tax")) &&
-         LoadRecord(income.Pensions, Fixture("pensions.tax")) &&
-         LoadRecord(income.Property, Fixture("property.tax")) &&
-         LoadRecord(income.Savings, Fixture("savings-version-6.tax"), 6.0) &&
-         LoadRecord(income.SelfEmployment, Fixture("self-employment.tax"));
-}
-
-// Three trades shared by three partners, with property, savings and
-// foreign income, so the statements need the full pages.
-void MakeFullPartnership(TTaxDocument& doc) {
-  TPartnership& p = doc.Partnership;
-  p.PartnershipName = "Smith and Jones";
-  p.TaxReference = "12345 67890";
-  p.Address = TStringList{"2 Bridge Street", "York"};
-  while (p.Trades.Count() < 3) AddTrade(p);
-  while (p.Partners.Count() < 3) AddPartner(p);
-  for (int t = 0; t < 3; ++t) {
-    p.Trades[t].Description = "Trade " + std::to_string(t + 1);
-    p.Trades[t].Turnover = 80000.0 * (t + 1);
-    p.Trades[t].CostOfSalesTotal = 20000;
-    p.Trades[t].TradeCharges = 10.0 * (t + 1);
-  }
-  for (int i = 0; i < 3; ++i) {
-    TPartner& partner = p.Partners[i];
-    partner.PartnerName = "Partner " + std::to_string(i + 1);
-    partner.Address = TStringList{"1 Mill Lane", "Leeds"};
-    for (int t = 0; t < 3; ++t) partner.StatementItems[t].Profit = 1000.0 * (i + 1) + t;
-  }
-  p.Property.TotIncFurnHol = 4000;
-  p.Property.OpIncome = 6000;
-  p.Savings.Interest.BankAndBuildingSocietyGrossTotal = 400;
-  p.Trades.CurrentIndex = 0;
-}
-
-bool IsPartnershipForm(const TScreen& screen) {
-  return screen.Id >= 14200;
-}
 
 // Every facsimile of one return filled on the document as it stands.
 void CheckFilling(TTaxDocument& doc, const std::string& data, const std::string& name,
@@ -139,6 +85,15 @@ TFaults FormFaults(const std::string& data) {
   }
   AttachCalcEngine(nullptr, nullptr);
 
+  // A new return saved and read back: its dates are all empty, held as
+  // their picture.
+  TTaxDocument blankSaved;
+  const std::string blankBytes = Saved(blankSaved);
+  TTaxDocument newPersonal, newPartnership;
+  if (!LoadBytes(newPersonal, blankBytes).empty() || !LoadBytes(newPartnership, blankBytes).empty())
+    faults.push_back("(tests) a new return does not read back");
+  CheckFilling(newPersonal, data, "a new personal return", false, faults);
+  CheckFilling(newPartnership, data, "a new partnership return", true, faults);
   TTaxDocument personal;
   if (MakeFullPersonalReturn(personal))
     CheckFilling(personal, data, "a full personal return", false, faults);

@@ -1,6 +1,7 @@
 // What a facsimile filler writes, and how rows of repeated items split
 // into printed copies.
 #include "model/PersonalDetails.h"
+#include "platform/core/FormatSettings.h"
 #include "platform/core/TStringList.h"
 #include "results/facsimile/Copies.h"
 #include "results/facsimile/PageFiller.h"
@@ -41,6 +42,18 @@ TEST(PageFiller, ClearsThePageAndWritesEachKindOfBox) {
   EXPECT_EQ(Texts(page), std::vector<std::string>(10, ""));
   fill.Text(10, "past the end");  // ignored, as the layout has no such box
   EXPECT_EQ(page.Records.Count(), 10);
+}
+
+TEST(PageFiller, AnEmptyDateIsLeftBlank) {
+  const TFormatSettingsScope kept;
+  FormatSettings().DateSeparator = '.';
+  TFormPage page = PageOf(7);
+  TPageFiller fill(page);
+  const char* const written[] = {"  /  /    ", "  .  .    ", "  /  /  ", "01/02/2001",
+                                 "  .  .2001", " ", "1 / 2 / 3"};
+  for (int box = 0; box < 7; ++box) fill.Text(box, written[box]);
+  EXPECT_EQ(Texts(page), (std::vector<std::string>{"", "", "", "01/02/2001", "  .  .2001", " ",
+                                                   "1 / 2 / 3"}));
 }
 
 TEST(PageFiller, TheNameTextAndTheMeter) {

@@ -15,9 +15,15 @@ inline void LoadShippedLayouts(TPageHostDouble& host) {
   LoadFormLayoutFile(host.Layouts, SourcePath("data/irforms.frm"));
 }
 
+// An empty date's picture, "  /  /    ", where the form should show nothing.
+inline bool IsDatePicture(const std::string& text) {
+  return text.find_first_of("/.") != std::string::npos &&
+         text.find_first_not_of(" /.") == std::string::npos;
+}
+
 // Writes past a page's boxes, lines in a single-line box, ticks in a box
-// without the symbol font, and pages the layout lacks, over every page of
-// the form as the document stands.
+// without the symbol font, empty dates shown as their picture, and pages the
+// layout lacks, over every page of the form as the document stands.
 inline std::vector<std::string> LayoutFaults(TfTaxReturnForm& form) {
   std::vector<std::string> faults;
   for (int n = 1; n <= form.PageCount; ++n) {
@@ -37,6 +43,7 @@ inline std::vector<std::string> LayoutFaults(TfTaxReturnForm& form) {
         faults.push_back(at + ": lines in a single-line box");
       if (record->Text == TickText && record->FontName != "Wingdings")
         faults.push_back(at + ": a tick without the symbol font");
+      if (IsDatePicture(record->Text)) faults.push_back(at + ": an empty date's picture");
     }
   }
   return faults;

@@ -173,6 +173,25 @@ TEST_F(Facsimile, SheetsPrintTheirCopiesInOneRunAndTheMeterCountsSheets) {
   EXPECT_EQ(form.CurrentPage, 1);
 }
 
+TEST_F(Facsimile, ARunOfCopiesShowsEachSheetsTitleInTheDialog) {
+  const std::vector<TPrintSheet> sheets{{2, 1, 0, {}}, {2, 2, 0, {}}, {3, 0, 0, {}}};
+  for (const auto runTitle : {TfTestForm::TRunTitle::Form, TfTestForm::TRunTitle::Sheet}) {
+    TfTestForm form(Doc, Host);
+    QStringList shown;
+    form.OnFill = [&form, &shown](int) {
+      if (form.PrintProgressDialog) shown << form.PrintProgressDialog->pnlTitle->Caption();
+    };
+    form.PrintSheets(sheets, runTitle);
+    if (runTitle == TfTestForm::TRunTitle::Form) {
+      EXPECT_EQ(shown, QStringList(3, "SA999 - Smith.tax"));
+    } else {
+      EXPECT_EQ(shown, (QStringList{"SA999 - Smith.tax - Page 2 - Copy 1",
+                                    "SA999 - Smith.tax - Page 2 - Copy 2",
+                                    "SA999 - Smith.tax - Page 3"}));
+    }
+  }
+}
+
 TEST_F(Facsimile, TheLayoutCheckFindsWhatAPageLacks) {
   TfTestForm form(Doc, Host);
   EXPECT_TRUE(LayoutFaults(form).empty());
@@ -181,11 +200,13 @@ TEST_F(Facsimile, TheLayoutCheckFindsWhatAPageLacks) {
     if (page == 2) fill.Text(5, "past the last box");
     if (page == 3) fill.Text(0, "two\r\nlines");
     if (page == 4) fill.Tick(0, true);
+    if (page == 5) SetRecordText(form.LayoutPage->Records, 0, "  /  /    ");  // past the filler
   };
   EXPECT_EQ(LayoutFaults(form),
             (std::vector<std::string>{"SA999 page 2: a write past its boxes",
                                       "SA999 page 3 box 0: lines in a single-line box",
-                                      "SA999 page 4 box 0: a tick without the symbol font"}));
+                                      "SA999 page 4 box 0: a tick without the symbol font",
+                                      "SA999 page 5 box 0: an empty date's picture"}));
 }
 
 TEST_F(Facsimile, EachItemPrintsAsARunOfItsOwnAndTheShownItemComesBack) {

@@ -128,6 +128,30 @@ TEST(FormGenerator, ATableBlockGivesItsBoxesRowByRow) {
   ExpectLaidOutCleanly(forms);
 }
 
+// A row split into bands keeps its boxes' order, B + rW + c over every
+// column; the later band stands in a grid of its own under the first.
+TEST(FormGenerator, ATableInBandsNumbersItsBoxesAcrossTheBands) {
+  const TFormFiles files = Generate(
+      "form SA998\n"
+      "page 1 portrait Bands\n"
+      "table 2 Business part\n"
+      "  T Name\n  $ Gain\n"
+      "  / Private part\n"
+      "  $ Private gain\n"
+      "end\n"
+      "$ Total\n");
+  TFormIRFormList forms = ReadBack(files);
+  TFormRecordList& boxes = FindPage(FindForm(forms, "SA998")->Pages, 1)->Records;
+  const char* const names[] = {"Name (row 1)", "Gain (row 1)", "Private gain (row 1)",
+                               "Name (row 2)", "Gain (row 2)", "Private gain (row 2)", "Total"};
+  ASSERT_EQ(boxes.Count(), int(std::size(names)));
+  for (int i = 0; i < boxes.Count(); ++i) EXPECT_EQ(boxes[i].BoxName, names[i]) << i;
+  EXPECT_EQ(boxes[0].Top, boxes[1].Top);
+  EXPECT_GT(boxes[2].Top, boxes[4].Bottom);  // the private band under both business rows
+  EXPECT_GT(boxes[5].Top, boxes[2].Bottom);
+  ExpectLaidOutCleanly(forms);
+}
+
 TEST(FormGenerator, ASourceItCannotUseNamesTheLine) {
   struct Case {
     const char* Source;
@@ -145,6 +169,15 @@ TEST(FormGenerator, ASourceItCannotUseNamesTheLine) {
       {"# no form line\npage 1 portrait P\n", 2},
       {tooMany.c_str(), 0},
       {"form SA998\npage 1 portrait P\ntable 90 Rows\n  T Name\nend\n", 4},
+      {"form SA998\npage 1 portrait P\ntable 2 T\n  / Band\n  $ A\nend\n", 4},
+      {"form SA998\npage 1 portrait P\ntable 2 T\n  $ A\n  / Band\nend\n", 6},
+      // a word too long for its box even at the smallest caption size
+      {"form SA998\npage 1 portrait P\n"
+       "T Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz | 1\n",
+       3},
+      {"form SA998\npage 1 portrait The title of this page runs on far past the room that "
+       "the band at the top of the page has for it\n",
+       2},
   };
   for (const Case& c : cases) {
     try {

@@ -20,6 +20,7 @@ public:
   }
 
   using TfTaxReturnForm::PrintSheets;
+  using TfTaxReturnForm::TRunTitle;
 
   std::vector<std::string> Items;
   int ListCurrent = -1;  // the model list's current item
