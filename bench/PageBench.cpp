@@ -1,9 +1,9 @@
-// Building and loading every registered page offscreen, against building the
-// same number of plain line edits with captions in one form layout in the
-// same run. The counter "vs_plain_form" is the cost of the binding machinery.
-// Filling and drawing a facsimile page against drawing its image alone: the
-// counter "vs_page_image" is the cost of the engine, the filler and the box
-// texts.
+// Building and loading every registered page offscreen, with the engine and
+// the form layouts the program has, against building the same number of plain
+// line edits with captions in one form layout in the same run. The counter
+// "vs_plain_form" is the cost of the binding machinery (aim: within 2).
+// A facsimile page filled and drawn against its image alone, and shown
+// against drawn.
 #include "LargeDocument.h"
 #include "RatioTimer.h"
 #include "SourcePaths.h"
@@ -70,15 +70,34 @@ public:
   QTemporaryDir Cache;
 };
 
+// The engine the program has, with the constants it reads, pointed at the
+// document, and the form layouts it reads: facsimiles fill their pages.
+class TProgramRun {
+public:
+  explicit TProgramRun(TTaxDocument& doc) : Host(doc) {
+    CreateCalcEngine(TIniFile{SourcePath("data/FR2001.INI")});
+    AttachCalcEngine(&doc, nullptr);
+    LoadFormLayoutFile(Host.Layouts, SourcePath("data/irforms.frm"));
+  }
+  ~TProgramRun() {
+    AttachCalcEngine(nullptr, nullptr);
+    DestroyCalcEngine();
+  }
+  TProgramRun(const TProgramRun&) = delete;
+  TProgramRun& operator=(const TProgramRun&) = delete;
+
+  TBenchHost Host;
+};
+
 void BuildAndLoadPages(benchmark::State& state) {
   TPageFactory factory;
   RegisterPageMakers(factory);
   TTaxDocument doc;
-  TBenchHost host(doc);
+  TProgramRun run(doc);
   int fields = 0;
   for (const TScreen& screen : Screens())
     if (factory.HasMaker(screen.Id))
-      fields += int(factory.Create(screen.Id, doc, host, nullptr)->Bindings().size());
+      fields += int(factory.Create(screen.Id, doc, run.Host, nullptr)->Bindings().size());
 
   const auto plainForm = [fields] {
     return SecondsOf([fields] {
@@ -92,33 +111,51 @@ void BuildAndLoadPages(benchmark::State& state) {
   ReportRatio(state, "vs_plain_form", plainForm, [&] {
     for (const TScreen& screen : Screens()) {
       if (!factory.HasMaker(screen.Id)) continue;
-      const auto page = factory.Create(screen.Id, doc, host, nullptr);
+      const auto page = factory.Create(screen.Id, doc, run.Host, nullptr);
       page->LoadPage();
     }
   });
 }
 BENCHMARK(BuildAndLoadPages)->Unit(benchmark::kMillisecond);
 
-// SA100 page 1 of a full document at 100 %: the engine reset, the page
-// filled and drawn with its image into an image of the page's size.
+// SA100 page 1 of a full document at 100 %, drawn into an image of the
+// page's size.
+class TFormPageRun {
+public:
+  TFormPageRun() : Run(Filled(Doc)), Form(Doc, Run.Host, nullptr) {}
+
+  TKelDisplayArea2001& Area() { return Form.KELTaxFormWindow1->Area(); }
+  QSize Size() { return Area().ImageSize() * Zoom; }
+  TTiming Draw() {
+    QImage target(Size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&target);
+    return TimingOf([&] { Area().DrawFormPage(painter); });
+  }
+
+  static TTaxDocument& Filled(TTaxDocument& doc) {
+    FillLargeDocument(doc, 20);
+    return doc;
+  }
+
+  static constexpr double Zoom = 0.5;  // "100%"
+  TTaxDocument Doc;
+  TProgramRun Run;
+  TfSA100 Form;
+};
+
+// The page filled and drawn against drawing its image alone: the counter
+// "vs_page_image" is the cost of the engine, the filler and the box texts.
 void FillAndDrawFormPage(benchmark::State& state) {
-  CreateCalcEngine(TIniFile{SourcePath("data/FR2001.INI")});
-  TTaxDocument doc;
-  FillLargeDocument(doc, 20);
-  AttachCalcEngine(&doc, nullptr);
-  TBenchHost host(doc);
-  LoadFormLayoutFile(host.Layouts, SourcePath("data/irforms.frm"));
-  constexpr double Zoom = 0.5;  // "100%"
-  TfSA100 form(doc, host, nullptr);
-  TKelDisplayArea2001& area = form.KELTaxFormWindow1->Area();
-  const QSize size = area.ImageSize() * Zoom;
+  TFormPageRun page;
+  TKelDisplayArea2001& area = page.Area();
+  const QSize size = page.Size();
   const std::unique_ptr<TPageImage> image = LoadSvgPageImage(
-      QString::fromStdString(host.FormImageFolder() + form.LayoutPage->ImageFile));
+      QString::fromStdString(page.Run.Host.FormImageFolder() + page.Form.LayoutPage->ImageFile));
 
   const auto imageAlone = [&] {
+    QImage target(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&target);
     return SecondsOf([&] {
-      QImage target(size, QImage::Format_ARGB32_Premultiplied);
-      QPainter painter(&target);
       painter.setRenderHint(QPainter::Antialiasing);
       painter.setRenderHint(QPainter::TextAntialiasing);
       painter.setWindow(QRect(QPoint(0, 0), area.ImageSize()));
@@ -129,15 +166,25 @@ void FillAndDrawFormPage(benchmark::State& state) {
   };
   ReportRatio(state, "vs_page_image", imageAlone, [&] {
     CalcEngine->Reset();
-    form.ShowFormPage(1, *form.KELTaxFormWindow1);
+    page.Form.ShowFormPage(1, *page.Form.KELTaxFormWindow1);
     QImage target(size, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&target);
     area.DrawFormPage(painter);
   });
-  AttachCalcEngine(nullptr, nullptr);
-  DestroyCalcEngine();
 }
 BENCHMARK(FillAndDrawFormPage)->Unit(benchmark::kMillisecond);
+
+// Showing the page again (filled, its image and boxes set, then drawn) against
+// drawing it alone: the counter "vs_draw" is what showing adds to the
+// drawing (aim: within 1.3).
+void ShowFormPage(benchmark::State& state) {
+  TFormPageRun page;
+  ReportRatios(state, "vs_draw", [&] { return page.Draw(); }, [&] {
+    TTiming shown = TimingOf([&] { page.Form.ShowFormPage(1, *page.Form.KELTaxFormWindow1); });
+    return shown += page.Draw();
+  });
+}
+BENCHMARK(ShowFormPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -36,7 +36,7 @@ QSize TKelDisplayArea2001::ImageSize() const {
 }
 
 void TKelDisplayArea2001::LoadPageImage(const std::string& path) {
-  Image = LoadSvgPageImage(PathToQt(path));
+  Image = SharedPageImage(PathToQt(path));
   ImageMissing = Image == nullptr;
   Path = path;
   SetZoom(Zoom);

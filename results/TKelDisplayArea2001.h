@@ -43,7 +43,7 @@ protected:
 private:
   void DrawOutlines(QPainter& painter) const;
 
-  std::unique_ptr<TPageImage> Image;
+  std::shared_ptr<const TPageImage> Image;
   bool ImageMissing = false;
   std::string Path;
   std::vector<TFormRecord> Records;

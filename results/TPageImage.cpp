@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 class TSvgPageImage : public TPageImage {
@@ -29,10 +32,34 @@ private:
   std::vector<TPageText> Texts;
 };
 
+// Enough for every page of the largest form and the pages around it; the
+// least recently shown goes first.
+constexpr std::size_t KeptImages = 16;
+
+struct TKeptImage {
+  QString Path;
+  std::shared_ptr<const TPageImage> Image;
+};
+
 }  // namespace
 
 std::unique_ptr<TPageImage> LoadSvgPageImage(const QString& path) {
   auto image = std::make_unique<TSvgPageImage>(path);
   if (!image->Valid()) return nullptr;
+  return image;
+}
+
+std::shared_ptr<const TPageImage> SharedPageImage(const QString& path) {
+  static std::vector<TKeptImage> kept;  // the most recently shown first
+  const auto found = std::find_if(kept.begin(), kept.end(),
+                                  [&](const TKeptImage& entry) { return entry.Path == path; });
+  if (found != kept.end()) {
+    std::rotate(kept.begin(), found, found + 1);
+    return kept.front().Image;
+  }
+  std::shared_ptr<const TPageImage> image = LoadSvgPageImage(path);
+  if (!image) return nullptr;
+  if (kept.size() == KeptImages) kept.pop_back();
+  kept.insert(kept.begin(), {path, image});
   return image;
 }

@@ -18,3 +18,8 @@ public:
 
 // Null when the file is missing or is no image Qt can draw.
 std::unique_ptr<TPageImage> LoadSvgPageImage(const QString& path);
+
+// The same, parsed once per run: the images of the pages shown last are
+// kept, so showing a page again costs its drawing only. A missing file is
+// looked for again next time.
+std::shared_ptr<const TPageImage> SharedPageImage(const QString& path);

@@ -5,6 +5,7 @@
 #include "Screens.h"
 #include "SpouseLookup.h"
 #include "TBusyCursor.h"
+#include "TDlgPrintSelection.h"
 #include "THelpViewer.h"
 #include "TMainForm.h"
 #include "model/Globals.h"
@@ -12,6 +13,7 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/TPrintSession.h"
 #include "platform/qt/TPrompts.h"
+#include "results/layouts/FormLayouts.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>

@@ -35,14 +35,21 @@ std::string UserIniPath(const TShellFolders& folders) {
 
 TMainForm::TMainForm(TShellFolders folders)
     : Folders(std::move(folders)), Prompts(std::make_unique<TDialogPrompts>()),
-      PrintSession(std::make_unique<TPrintSession>()),
-      FormLayouts(std::make_unique<TFormIRFormList>()) {
+      PrintSession([] { return std::make_unique<TPrintSession>(); }),
+      FormLayouts([this] { return LoadFormLayouts(); }),
+      Help([this] {
+        auto help = std::make_unique<THelpViewer>(PathToQt(Folders.Program + "help/"), this);
+        help->ScreenLink = [this](int position) {
+          if (TMDIChild* child = ActiveDocumentWindow()) child->PostLinkPosition(position);
+        };
+        return help;
+      }),
+      DlgPrintSelection([this] { return std::make_unique<TDlgPrintSelection>(this); }) {
   setObjectName("MainForm");
   setWindowTitle("Fiscora 2001");
   setWindowIcon(ProgramIcon());  // its own windows and dialogs take it too
   SetProgramDefaults(Folders.Program);
   SetBlankDates();
-  LoadFormLayouts();
 
   Mdi = new QMdiArea(this);
   Mdi->setObjectName("MdiArea");
@@ -52,11 +59,6 @@ TMainForm::TMainForm(TShellFolders folders)
   Centre->addWidget(StartPage);
   Centre->addWidget(Mdi);
   setCentralWidget(Centre);
-  Help = new THelpViewer(PathToQt(Folders.Program + "help/"), this);
-  Help->ScreenLink = [this](int position) {
-    if (TMDIChild* child = ActiveDocumentWindow()) child->PostLinkPosition(position);
-  };
-  DlgPrintSelection = new TDlgPrintSelection(this);
 
   InitStyle();
   CreateActions();
@@ -253,21 +255,23 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  Help->close();
+  if (Help.Used()) Help->close();
   event->accept();
 }
 
-// A damaged layout file still builds the whole window, with the forms read
-// before the damage. The message waits until the window is up, so it comes
-// through the prompts in force then.
-void TMainForm::LoadFormLayouts() {
+// Read once, when the first form asks. A damaged layout file still gives the
+// forms read before the damage. The message waits for the event loop, so it
+// does not come up in the middle of building the form that asked.
+std::unique_ptr<TFormIRFormList> TMainForm::LoadFormLayouts() {
+  auto layouts = std::make_unique<TFormIRFormList>();
   try {
-    LoadFormLayoutFile(*FormLayouts, Folders.Program + FormLayoutsFileName);
+    LoadFormLayoutFile(*layouts, Folders.Program + FormLayoutsFileName);
   } catch (const TInOutError& e) {
     QMetaObject::invokeMethod(
         this, [this, text = DescribeError(e)] { Prompts->Failure(this, text); },
         Qt::QueuedConnection);
   }
+  return layouts;
 }
 
 void TMainForm::LoadRecentFiles() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "SpouseLookup.h"
+#include "TOnFirstUse.h"
 #include "TPageFactory.h"
 #include "TRecentFiles.h"
 #include "platform/qt/TPrompts.h"
@@ -80,12 +81,13 @@ public:
   TRecentFiles RecentFiles;
   TPageFactory PageFactory;
   std::unique_ptr<TPrompts> Prompts;
-  std::unique_ptr<TPrintSession> PrintSession;
-  // The official forms' layouts, read once at start; never null.
-  std::unique_ptr<TFormIRFormList> FormLayouts;
-  THelpViewer* Help = nullptr;
-  // Made once and kept: the facsimiles preset it before every showing.
-  TDlgPrintSelection* DlgPrintSelection = nullptr;
+  // These are made when first used and kept for the run.
+  TOnFirstUse<TPrintSession> PrintSession;
+  // The official forms' layouts, read when a form first asks for them.
+  TOnFirstUse<TFormIRFormList> FormLayouts;
+  TOnFirstUse<THelpViewer> Help;
+  // The facsimiles preset it before every showing.
+  TOnFirstUse<TDlgPrintSelection> DlgPrintSelection;
 
   // The commands, named as tests and the toolbar find them.
   QAction* actFileNew = nullptr;
@@ -121,7 +123,7 @@ private:
   void CreateToolBar();
   void CreateStatusBar();
   void InitStyle();
-  void LoadFormLayouts();
+  std::unique_ptr<TFormIRFormList> LoadFormLayouts();
   void LoadRecentFiles();
   void SaveRecentFiles();
   void ShowRecentFiles();

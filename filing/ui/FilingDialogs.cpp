@@ -12,22 +12,30 @@
 
 #include <QPointer>
 
-#include <utility>
-
 namespace {
 
-// A window made once for the run, parented to the main window so it shows
-// over it. Freed here, unless the main window went first and took it along.
+// A window made when first asked for and kept for the rest of the run (the
+// first window of the program needs none of them), parented to the main
+// window so it shows over it. Freed here, unless the main window went first
+// and took it along.
 template <class T> class TWindow {
 public:
-  template <class... A> explicit TWindow(A&&... args) : Window(new T(std::forward<A>(args)...)) {}
+  explicit TWindow(QWidget* parent) : Parent(parent) {}
   ~TWindow() { delete Window.data(); }
   TWindow(const TWindow&) = delete;
   TWindow& operator=(const TWindow&) = delete;
-  T* operator->() const { return Window.data(); }
+  T* operator->() {
+    if (!Made) {
+      Window = new T(Parent.data());
+      Made = true;
+    }
+    return Window.data();
+  }
 
 private:
+  QPointer<QWidget> Parent;
   QPointer<T> Window;
+  bool Made = false;
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The filing program's small windows: made once at start, kept for the run,
-// and the prompts the gateway exchange asks the user through.
+// The filing program's small windows: each made when first needed, kept for
+// the run, and the prompts the gateway exchange asks the user through.
 #pragma once
 
 #include "filing/core/FilingPrompts.h"

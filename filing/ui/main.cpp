@@ -21,13 +21,34 @@
 
 namespace {
 
+// The HTTPS transport, made at the first post: the window comes up without
+// waiting for the TLS library to load.
+class TTransportOnFirstPost : public TFilingTransport {
+public:
+  void SetEvents(TTransportEvents& events) override {
+    Events = &events;
+    if (Made) Made->SetEvents(events);
+  }
+  void Post(const std::string& url, const std::string& body) override {
+    if (!Made) {
+      Made = std::make_unique<THttpsTransport>();
+      if (Events) Made->SetEvents(*Events);
+    }
+    Made->Post(url, body);
+  }
+
+private:
+  TTransportEvents* Events = nullptr;
+  std::unique_ptr<THttpsTransport> Made;
+};
+
 int Run() {
   TProgramFormats formats(UserFormatSettings());
   const std::string programFolder = PathFromQt(QApplication::applicationDirPath()) + "/";
   const TFilingEngine engine = CreateFilingEngine(programFolder);  // outlives the window
   TDialogPrompts prompts;
   TPrintSession printSession;
-  THttpsTransport transport;
+  TTransportOnFirstPost transport;
   TQtTimerHost timers;
   const std::unique_ptr<TMainForm> main =
       OpenFilingWindow({programFolder, UserCacheFolder()}, engine,

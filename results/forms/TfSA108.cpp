@@ -112,8 +112,10 @@ TfSA108::TfSA108(TTaxDocument& doc, TPageHost& host, QWidget* parent)
 }
 
 // The base has reset the engine: its working assets are this calculation's.
+// Without an engine (windows tested alone) the lists stay empty.
 void TfSA108::BuildLists() {
   for (TCGTAssetList* list : {&GainsList, &BusinessList, &PrivateList, &LossList}) list->Clear();
+  if (!CalcEngine) return;
   // Assign leaves the working fields at 0: the pages show this calculation's.
   auto copy = [](TCGTAssetList& list, const TCGTAsset& asset) {
     auto item = std::make_unique<TCGTAsset>();

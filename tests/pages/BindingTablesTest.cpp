@@ -98,3 +98,15 @@ TEST(BindingKinds, EachKindEditsOneTypeOfField) {
                                           "",       "",          &TPersonalDetails::Male};
   EXPECT_FALSE(KindFitsField({misfit.Control, misfit.Kind, "", "", "", {}, TypeOf(misfit.Field)}));
 }
+
+// A window tested alone has no engine: every page still builds and loads.
+TEST_F(PageTest, EveryRegisteredPageBuildsAndLoadsWithoutAnEngine) {
+  TPageFactory factory;
+  RegisterPageMakers(factory);
+  for (const TScreen& screen : Screens()) {
+    if (!factory.HasMaker(screen.Id)) continue;
+    const std::unique_ptr<TfEntryForm> page = factory.Create(screen.Id, Doc, Host, nullptr);
+    page->LoadPage();
+    EXPECT_EQ(page->objectName(), screen.PageClass);
+  }
+}

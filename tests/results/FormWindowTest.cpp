@@ -4,9 +4,12 @@
 #include "platform/qt/TPrintSession.h"
 #include "results/FormBoxText.h"
 #include "results/TKELTaxFormWindow2001.h"
+#include "results/TPageImage.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -238,4 +241,28 @@ TEST_F(FormWindow, AClickOnThePageGivesTheWindowTheKeys) {
   QTest::mouseClick(&Window.Area(), Qt::LeftButton, {}, QPoint(20, 20));
   QTRY_VERIFY(Window.hasFocus());
   Window.setParent(nullptr);
+}
+
+// A page shown again draws the image parsed the first time, while it is one
+// of the last pages shown; a page long unseen, or missing before, is read
+// afresh.
+TEST(PageImages, APageShownAgainIsNotReadAgain) {
+  QTemporaryDir folder;
+  const auto page = [&](int n) { return folder.filePath(QString("SA999-%1.svg").arg(n)); };
+  const QString shipped = QString::fromStdString(ShippedPage);
+  for (int n = 1; n <= 17; ++n) ASSERT_TRUE(QFile::copy(shipped, page(n)));
+
+  const std::shared_ptr<const TPageImage> first = SharedPageImage(page(1));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(SharedPageImage(page(1)), first);
+  EXPECT_NE(SharedPageImage(page(2)), first);
+  for (int n = 2; n <= 16; ++n) SharedPageImage(page(n));
+  EXPECT_EQ(SharedPageImage(page(1)), first);  // sixteen pages are kept
+  for (int n = 2; n <= 17; ++n) SharedPageImage(page(n));
+  EXPECT_NE(SharedPageImage(page(1)), first);
+
+  const QString late = folder.filePath("SA999-9.svg.late");
+  EXPECT_EQ(SharedPageImage(late), nullptr);
+  ASSERT_TRUE(QFile::copy(shipped, late));
+  EXPECT_NE(SharedPageImage(late), nullptr);
 }

@@ -29,32 +29,38 @@ protected:
 
 TEST_F(StartUpLayouts, TheShippedLayoutsLoadWithoutAMessage) {
   TMainForm& main = NewMainForm();
+  EXPECT_GT(main.FormLayouts->Count(), 0);
   ProcessEvents();
   EXPECT_TRUE(Prompts->Failures.empty());
-  EXPECT_GT(main.FormLayouts->Count(), 0);
 }
 
-TEST_F(StartUpLayouts, ADamagedFileIsReportedOnceAndTheWindowIsComplete) {
+// The window comes up without the layouts; the first form that asks reads
+// them, once, and a damage is reported then, once.
+TEST_F(StartUpLayouts, ADamagedFileIsReportedAtFirstUseOnlyAndTheWindowIsComplete) {
   const std::string text = TwoFormsText();
   // SA999's page count becomes a word; SA998 before it was read whole.
   const std::string damaged = text.substr(0, text.find("3\r\n3   rest")) + "three\r\n";
   TMainForm& main = MainFormWithLayouts(&damaged);
-  QTRY_COMPARE(Prompts->Failures.size(), std::size_t(1));
-  EXPECT_TRUE(Prompts->Failures[0].contains("irforms.frm, line 13")) << Prompts->Failures[0].toStdString();
   ProcessEvents();
-  EXPECT_EQ(Prompts->Failures.size(), 1u);
-
-  ASSERT_EQ(main.FormLayouts->Count(), 1);
-  EXPECT_NE(FindForm(*main.FormLayouts, "sa998"), nullptr);
+  EXPECT_TRUE(Prompts->Failures.empty());
+  EXPECT_FALSE(main.FormLayouts.Used());
   // The rest of the creation ran: commands, their states and the start page.
   EXPECT_TRUE(main.actFileNew->isEnabled());
   EXPECT_FALSE(main.actFileSave->isEnabled());
   EXPECT_TRUE(main.StartPageVisible());
+
+  ASSERT_EQ(main.FormLayouts->Count(), 1);
+  EXPECT_NE(FindForm(*main.FormLayouts, "sa998"), nullptr);
+  QTRY_COMPARE(Prompts->Failures.size(), std::size_t(1));
+  EXPECT_TRUE(Prompts->Failures[0].contains("irforms.frm, line 13")) << Prompts->Failures[0].toStdString();
+  EXPECT_EQ(main.FormLayouts->Count(), 1);
+  ProcessEvents();
+  EXPECT_EQ(Prompts->Failures.size(), 1u);
 }
 
 TEST_F(StartUpLayouts, AMissingFileIsReportedAndLeavesNoForms) {
   TMainForm& main = MainFormWithLayouts(nullptr);
+  EXPECT_EQ(main.FormLayouts->Count(), 0);
   QTRY_COMPARE(Prompts->Failures.size(), std::size_t(1));
   EXPECT_TRUE(Prompts->Failures[0].contains("irforms.frm")) << Prompts->Failures[0].toStdString();
-  EXPECT_EQ(main.FormLayouts->Count(), 0);
 }

@@ -39,8 +39,8 @@ TEST_F(StartPageAndHelp, EscapeAndCtrlWCloseTheHelpWindow) {
   TMainForm& main = NewMainForm();
   for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence("Ctrl+W")}) {
     main.actHelpContents->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main.Help));
-    QTest::keySequence(main.Help, keys);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*main.Help));
+    QTest::keySequence(&*main.Help, keys);
     EXPECT_FALSE(main.Help->isVisible()) << keys.toString().toStdString();
   }
 }

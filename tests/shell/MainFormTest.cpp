@@ -37,6 +37,21 @@ class MainForm : public ShellTest {};
 
 }  // namespace
 
+// The first window comes up without what only later commands need; each is
+// made once, at its first use.
+TEST_F(MainForm, TheFirstWindowLeavesHelpLayoutsAndPrintSelectionToFirstUse) {
+  TMainForm& main = NewMainForm();
+  ProcessEvents();
+  EXPECT_FALSE(main.Help.Used());
+  EXPECT_FALSE(main.FormLayouts.Used());
+  EXPECT_FALSE(main.DlgPrintSelection.Used());
+  main.ShowHelpContents();
+  THelpViewer* help = &*main.Help;
+  main.ShowHelpContext(TaxGuideContext);
+  EXPECT_EQ(&*main.Help, help);
+  EXPECT_TRUE(help->isVisible());
+}
+
 TEST_F(MainForm, NewDocumentsAreNumberedByTheWindowsOpen) {
   TMainForm& main = NewMainForm();
   main.FileNew();

@@ -129,12 +129,16 @@ TEST_F(SmallDialogs, TheCorrelationDialogTakesOnlyAnIdentifierThatMayBeUsed) {
   EXPECT_EQ(id, "C0FFEE42");
 }
 
-// The windows are the main window's children: whichever of the two goes
-// first, each window is freed once (the sanitizer sees a second free).
+// The windows are made when first asked for, as the main window's children:
+// whichever of the two goes first, each window is freed once (the sanitizer
+// sees a second free).
 TEST_F(SmallDialogs, TheMainWindowMayGoBeforeTheDialogs) {
   auto main = std::make_unique<QWidget>();
   auto dialogs = std::make_unique<TFilingDialogs>(main.get());
-  EXPECT_NE(main->findChild<QDialog*>("frmLogin"), nullptr);
+  EXPECT_EQ(main->findChild<QDialog*>(), nullptr);
+  Script.Then<TDlgABout>([](TDlgABout& about) { about.accept(); });
+  dialogs->ShowAbout({});
+  EXPECT_NE(main->findChild<QDialog*>("DlgABout"), nullptr);
   main.reset();
   dialogs.reset();
 }
