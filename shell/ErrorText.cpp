@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace {
 
 // The reader's words as a sentence of their own.
@@ -16,6 +18,25 @@ QString Sentence(QString text) {
 QString CouldNotOpen(const std::string& path, const QString& where, const QString& detail) {
   const QString name = QFileInfo(PathToQt(path)).fileName();
   return "The file " + name + " could not be opened" + where + ".\n" + Sentence(detail);
+}
+
+// What the system said, as the user would put it; empty when the error
+// number says nothing the user can act on.
+QString FolderProblem(const QString& folder, int systemError) {
+  switch (systemError) {
+  case ENOENT:
+  case ENOTDIR:
+    return "The folder " + folder + " does not exist.";
+  case EACCES:
+  case EPERM:
+  case EROFS:
+    return "You cannot write in the folder " + folder + ".";
+  case ENOSPC:
+  case EDQUOT:
+    return "The disk that holds the folder " + folder + " is full.";
+  default:
+    return {};
+  }
 }
 
 }  // namespace
@@ -41,4 +62,17 @@ QString OpenFailure(const std::string& path, const std::exception& error) {
 
 QString OpenRefusal(const std::string& path, const std::string& refusal) {
   return CouldNotOpen(path, "", ToQt(refusal));
+}
+
+QString SaveFailure(const std::string& path, const std::exception& error, bool fileOnDisk) {
+  const QFileInfo file(PathToQt(path));
+  const auto* io = dynamic_cast<const TInOutError*>(&error);
+  // The folder the write went to: a link is saved through to its target's.
+  const QString folder = QFileInfo(PathToQt(io && !io->FileName.empty() ? io->FileName : path))
+                             .absolutePath();
+  QString words = FolderProblem(folder, io ? io->SystemError : 0);
+  if (!words.isEmpty()) words += ' ';
+  words += fileOnDisk ? "The document was not saved; " + file.fileName() + " on disk is as it was."
+                      : QString("The document was not saved.");
+  return words + '\n' + DescribeError(error);
 }

@@ -84,7 +84,8 @@ bool TMDIChild::WriteDocument(const std::string& path) {
     TBusyCursor busy;
     Doc->SaveToFile(path);
   } catch (const std::exception& e) {
-    failure = "The document was not saved; the file on disk is as it was.\n\n" + DescribeError(e);
+    // The write replaces the file whole or not at all: whatever is there was there before.
+    failure = SaveFailure(path, e, QFileInfo::exists(PathToQt(path)));
   }
   if (failure.isEmpty()) {
     Doc->FileName = path;

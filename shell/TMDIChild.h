@@ -18,11 +18,11 @@
 
 class QLabel;
 class QScrollArea;
-class QSplitter;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TMainForm;
+class TNavigatorSplitter;
 
 class TMDIChild : public QMdiSubWindow, public TPageHost {
   Q_OBJECT
@@ -113,6 +113,7 @@ private:
   void SelectNode(QTreeWidgetItem* node);
   void MarkSelected(QTreeWidgetItem* node);
   bool LookUpScreenId(const QString& caption, int& id) const;
+  QTreeWidgetItem* NodeOfScreen(int id) const;  // the first node showing it
   void ShowTitle(QTreeWidgetItem* node);
   int Position(QTreeWidgetItem* node) const;
   void ShowNodeImage(QTreeWidgetItem* node);
@@ -120,7 +121,7 @@ private:
   TMainForm& Main;
   std::string DocCaption;
   std::vector<QTreeWidgetItem*> Nodes;  // in navigator order
-  QSplitter* Splitter = nullptr;
+  TNavigatorSplitter* Splitter = nullptr;
   QTreeWidget* Tree = nullptr;
   QLabel* ScreenTitle = nullptr;
   QToolButton* UpButton = nullptr;

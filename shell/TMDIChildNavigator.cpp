@@ -4,6 +4,7 @@
 
 #include "Screens.h"
 #include "TMainForm.h"
+#include "TNavigatorSplitter.h"
 #include "model/Globals.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Strings.h"
@@ -51,10 +52,8 @@ const QString AtEnd = "You are at the end of the document";
 
 void TMDIChild::BuildWindow() {
   auto* body = new QWidget(this);
-  Splitter = new QSplitter(Qt::Horizontal, body);
+  Splitter = new TNavigatorSplitter(body);
   Splitter->setObjectName("Splitter1");
-  Splitter->setHandleWidth(5);
-  Splitter->setStyleSheet("QSplitter::handle { background: #C0102A; }");
 
   auto* navigatorPane = new QWidget(Splitter);
   auto* navigatorLayout = new QVBoxLayout(navigatorPane);
@@ -97,7 +96,7 @@ void TMDIChild::BuildWindow() {
   // A wider window widens the page, never the navigator.
   Splitter->setStretchFactor(0, 0);
   Splitter->setStretchFactor(1, 1);
-  Splitter->setSizes({NavigatorWidth, 600});
+  Splitter->SetNavigatorWidth(NavigatorWidth);
   auto* layout = new QVBoxLayout(body);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(Splitter);
@@ -177,7 +176,6 @@ void TMDIChild::TreeView1Change(QTreeWidgetItem* node) {
     MarkSelected(CurrentNode);  // the page that prints stays, and so does its node
   } else if (!CurrentNode) {
     // The window's first selection always shows the document's first screen.
-    ShowTitle(node);
     CurrentNode = node;
     ShowScreen(DocumentScreenId);
   } else if (node->text(0) != CurrentNode->text(0)) {
@@ -186,7 +184,6 @@ void TMDIChild::TreeView1Change(QTreeWidgetItem* node) {
       Main.Prompts->Notice(&Main, "The screen \"" + node->text(0) +
                                       "\" has no screen number in screens.ini.");
     } else {
-      ShowTitle(node);
       CurrentNode = node;  // before the page: the validation gate may make Messages current
       ShowScreen(id);
     }
@@ -229,10 +226,11 @@ void TMDIChild::ShowScreen(int id) {
   ScreenId = id;
   CurrentPage->show();
   CurrentPage->LoadPage();
+  // The header names the screen shown, however it was reached.
+  if (QTreeWidgetItem* node = NodeOfScreen(id)) ShowTitle(node);
 }
 
-void TMDIChild::SelectScreen(int id) {
-  if (CurrentPage && PrintRunActive) return;
+QTreeWidgetItem* TMDIChild::NodeOfScreen(int id) const {
   std::string caption;
   for (const auto& [name, value] : ScreenMap) {
     int entry = 0;
@@ -241,12 +239,19 @@ void TMDIChild::SelectScreen(int id) {
       break;
     }
   }
+  if (caption.empty()) return nullptr;
   const auto node = std::find_if(Nodes.begin(), Nodes.end(), [&](QTreeWidgetItem* n) {
     return SameText(FromQt(n->text(0)), caption);
   });
-  if (caption.empty() || node == Nodes.end()) return;
-  CurrentNode = *node;
-  MarkSelected(*node);
+  return node == Nodes.end() ? nullptr : *node;
+}
+
+void TMDIChild::SelectScreen(int id) {
+  if (CurrentPage && PrintRunActive) return;
+  QTreeWidgetItem* node = NodeOfScreen(id);
+  if (!node) return;
+  CurrentNode = node;
+  MarkSelected(node);
   ShowScreen(id);
 }
 
@@ -275,14 +280,12 @@ void TMDIChild::GoNext() {
 }
 
 void TMDIChild::ShowNavigator(bool visible) {
-  QList<int> sizes = Splitter->sizes();
-  const int total = sizes.value(0) + sizes.value(1);
   if (visible) {
     NavigatorWidth = std::max(NavigatorWidth, MinNavigatorWidth);
-    Splitter->setSizes({NavigatorWidth, std::max(0, total - NavigatorWidth)});
+    Splitter->SetNavigatorWidth(NavigatorWidth);
   } else {
-    NavigatorWidth = sizes.value(0);
-    Splitter->setSizes({0, total});
+    NavigatorWidth = Splitter->sizes().value(0);
+    Splitter->SetNavigatorWidth(0);
   }
   NavigatorVisible = visible;
 }

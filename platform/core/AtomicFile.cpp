@@ -15,7 +15,7 @@
 namespace {
 
 [[noreturn]] void Fail(const std::string& path, const std::string& doing, int error) {
-  throw TInOutError(path, 0, doing + ": " + std::strerror(error));
+  throw TInOutError(path, 0, doing + ": " + std::strerror(error), error);
 }
 
 std::string FolderOf(const std::string& path) {

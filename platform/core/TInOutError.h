@@ -1,5 +1,7 @@
 // A file that could not be read or written, naming the file and the line
-// where it went wrong (0 when no line is concerned).
+// where it went wrong (0 when no line is concerned), and the system's error
+// number when a system call failed (0 otherwise), so that callers can say
+// what is wrong in the user's terms.
 #pragma once
 
 #include <stdexcept>
@@ -7,13 +9,15 @@
 
 class TInOutError : public std::runtime_error {
 public:
-  TInOutError(const std::string& fileName, int lineNo, const std::string& what)
+  TInOutError(const std::string& fileName, int lineNo, const std::string& what,
+              int systemError = 0)
       : std::runtime_error(Describe(fileName, lineNo, what)), FileName(fileName), LineNo(lineNo),
-        What(what) {}
+        What(what), SystemError(systemError) {}
 
   std::string FileName;
   int LineNo;
   std::string What;
+  int SystemError;
 
 private:
   static std::string Describe(const std::string& fileName, int lineNo, const std::string& what) {

@@ -93,6 +93,23 @@ void AddWarnings(TStringList& list, TFiscora& engine) {
   }
 }
 
+// The errors part comes first, then the warnings under a heading of their
+// own, so that no warning reads as an error.
+const char* const ErrorsHeading = "<h3>Errors</h3>";
+const char* const WarningsHeading = "<h3>Warnings</h3>";
+// Warnings rest on figures an error may make wrong: they are looked for only
+// in a return without errors.
+const char* const WarningsAfterErrors =
+    "<p>The return is checked for warnings once the errors above have been put right.</p>";
+
+void Compose(TStringList& list, const TStringList& errors, const TStringList& warnings) {
+  list.Clear();
+  list.Add(ErrorsHeading);
+  Append(list, errors);
+  list.Add(WarningsHeading);
+  Append(list, warnings);
+}
+
 }  // namespace
 
 std::vector<std::string_view> AmountMessageCodes() {
@@ -118,38 +135,40 @@ void AddMessageWithValues(TStringList& list, std::string_view code,
   Append(list, lines);
 }
 
-void AddPartnershipMessage(TMDIChild& window, std::string_view code) {
-  AddMessage(window.PartnershipReviewMessages, code);
-}
-
 bool CollectMessages(TMDIChild& window, TFiscora& engine) {
-  TStringList& list = window.ReviewMessages;
-  list.Clear();
   Attach(window, engine);
+  TStringList errors;
+  TStringList warnings;
   TVALID& valid = engine.VALID();
   valid.AnyError = false;
   for (const TValidationPredicate& predicate : ValidationPredicates)
-    if ((valid.*predicate.Ask)()) AddMessage(list, predicate.Code);
-  if (valid.AnyError) return true;
+    if ((valid.*predicate.Ask)()) AddMessage(errors, predicate.Code);
+  if (valid.AnyError) {
+    Compose(window.ReviewMessages, errors, TStringList{WarningsAfterErrors});
+    return true;
+  }
   // Only now: a flag left by another document's run must not decide here.
   TWARN& warn = engine.WARN();
   warn.AnyWarning = false;
-  AddWarnings(list, engine);
-  AddMessage(list, "VAL_NO_MESSAGES");
-  if (!warn.AnyWarning) AddMessage(list, "WARN_NO_MESSAGES");
+  AddWarnings(warnings, engine);
+  AddMessage(errors, "VAL_NO_MESSAGES");
+  if (!warn.AnyWarning) AddMessage(warnings, "WARN_NO_MESSAGES");
+  Compose(window.ReviewMessages, errors, warnings);
   return false;
 }
 
 void CollectPartnershipMessages(TMDIChild& window, TFiscora& engine) {
-  window.PartnershipReviewMessages.Clear();
   Attach(window, engine);
   engine.PARTVALID().ErrorRaised = false;
   TPARTWARN& warn = engine.PARTWARN();
   warn.WarningRaised = false;
+  TStringList warnings;
   for (const TPartnershipWarning& predicate : PartnershipWarnings)
-    if ((warn.*predicate.Ask)()) AddPartnershipMessage(window, predicate.Code);
-  AddPartnershipMessage(window, "VAL_NO_MESSAGES");
-  if (!warn.WarningRaised) AddPartnershipMessage(window, "WARN_NO_MESSAGES");
+    if ((warn.*predicate.Ask)()) AddMessage(warnings, predicate.Code);
+  if (!warn.WarningRaised) AddMessage(warnings, "WARN_NO_MESSAGES");
+  TStringList errors;
+  AddMessage(errors, "VAL_NO_MESSAGES");  // the partnership return has no error checks
+  Compose(window.PartnershipReviewMessages, errors, warnings);
 }
 
 void InstallReviewCollectors(TPageFactory& factory) {

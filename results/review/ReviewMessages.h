@@ -21,14 +21,14 @@ void AddMessage(TStringList& list, std::string_view code);
 // amounts in order, formatted as money.
 void AddMessageWithValues(TStringList& list, std::string_view code,
                           std::initializer_list<double> values);
-void AddPartnershipMessage(TMDIChild& window, std::string_view code);
 // The codes whose message shows an amount, as "xvar00".
 std::vector<std::string_view> AmountMessageCodes();
 
-// Rebuilds the window's review list; true when a validation predicate held.
-// The warnings are asked only when none did.
+// Rebuilds the window's review list: the errors part (or the line saying
+// there are none), then the warnings under their own heading. True when a
+// validation predicate held; the warnings are asked only when none did.
 bool CollectMessages(TMDIChild& window, TFiscora& engine);
-// Rebuilds the window's partnership review list.
+// Rebuilds the window's partnership review list, in the same two parts.
 void CollectPartnershipMessages(TMDIChild& window, TFiscora& engine);
 
 // Installs the two collectors, on the program's engine, as the factory's

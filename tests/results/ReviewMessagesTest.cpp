@@ -29,6 +29,19 @@ TStringList ShippedLines(std::initializer_list<const char*> codes) {
   return list;
 }
 
+// The list as the page shows it: the errors part first, then the warnings
+// under a heading of their own.
+TStringList InParts(const TStringList& errors, const TStringList& warnings) {
+  TStringList list{"<h3>Errors</h3>"};
+  for (const std::string& line : errors) list.Add(line);
+  list.Add("<h3>Warnings</h3>");
+  for (const std::string& line : warnings) list.Add(line);
+  return list;
+}
+
+const TStringList AfterErrors{
+    "<p>The return is checked for warnings once the errors above have been put right.</p>"};
+
 // A window over a new document, the program's engine on the shipped
 // constants and the review installed.
 class Review : public ShellTest {
@@ -71,23 +84,34 @@ private:
 TEST_F(Review, ABlankDateOfBirthListsOnlyItsErrorAndClosesTheSummary) {
   Child->SelectScreen(9100);
   EXPECT_EQ(Child->ScreenId, MessagesScreenId);
-  EXPECT_EQ(Child->ReviewMessages, ShippedLines({"VAL_USER_DOB"}));
+  EXPECT_EQ(Child->ReviewMessages, InParts(ShippedLines({"VAL_USER_DOB"}), AfterErrors));
 }
 
-TEST_F(Review, ACleanDocumentSaysSoTwiceAndOpensTheSummary) {
+TEST_F(Review, ACleanDocumentSaysSoInEachPartAndOpensTheSummary) {
   Clean();
   Child->SelectScreen(9100);
   EXPECT_EQ(Child->ScreenId, 9100);
-  EXPECT_EQ(Child->ReviewMessages, ShippedLines({"VAL_NO_MESSAGES", "WARN_NO_MESSAGES"}));
+  EXPECT_EQ(Child->ReviewMessages,
+            InParts(ShippedLines({"VAL_NO_MESSAGES"}), ShippedLines({"WARN_NO_MESSAGES"})));
 }
 
-TEST_F(Review, WarningsFollowInTheirOrderWithoutTheNoWarningsLine) {
+// Warnings only: the line saying there are no errors comes first, the
+// warnings after it under their heading, in their order.
+TEST_F(Review, WarningsFollowTheNoErrorsLineInTheirOrder) {
   Clean();
   Child->Doc->OtherInformation.OtherMatters.CollectThroughCode = 1;  // 31
   Child->Doc->Income.Savings.SavingsBonds.OrdinaryAccount = 50;     // 22
   EXPECT_FALSE(Child->CollectMessages());
-  EXPECT_EQ(Child->ReviewMessages,
-            ShippedLines({"WARN_NAT_SAVINGS", "WARN_PAYE", "VAL_NO_MESSAGES"}));
+  EXPECT_EQ(Child->ReviewMessages, InParts(ShippedLines({"VAL_NO_MESSAGES"}),
+                                           ShippedLines({"WARN_NAT_SAVINGS", "WARN_PAYE"})));
+}
+
+// Errors and warnings both: the errors come first, and the warnings wait
+// until they are put right.
+TEST_F(Review, ErrorsComeFirstAndHoldTheWarningsBack) {
+  Child->Doc->OtherInformation.OtherMatters.CollectThroughCode = 1;  // warns when clean
+  EXPECT_TRUE(Child->CollectMessages());
+  EXPECT_EQ(Child->ReviewMessages, InParts(ShippedLines({"VAL_USER_DOB"}), AfterErrors));
 }
 
 // A warning run for another document leaves nothing behind: after an error
@@ -97,18 +121,19 @@ TEST_F(Review, AnErrorAfterACleanRunListsTheErrorAlone) {
   Child->CollectMessages();
   Child->Doc->PersonalDetails.DateOfBirth = "";
   EXPECT_TRUE(Child->CollectMessages());
-  EXPECT_EQ(Child->ReviewMessages, ShippedLines({"VAL_USER_DOB"}));
+  EXPECT_EQ(Child->ReviewMessages, InParts(ShippedLines({"VAL_USER_DOB"}), AfterErrors));
 }
 
-TEST_F(Review, ThePartnershipListAlwaysSaysThereAreNoErrors) {
+TEST_F(Review, ThePartnershipListAlwaysSaysThereAreNoErrorsFirst) {
   Child->CollectPartnershipMessages();
   EXPECT_EQ(Child->PartnershipReviewMessages,
-            ShippedLines({"VAL_NO_MESSAGES", "WARN_NO_MESSAGES"}));
+            InParts(ShippedLines({"VAL_NO_MESSAGES"}), ShippedLines({"WARN_NO_MESSAGES"})));
 
   Child->Doc->Partnership.IncludedCompany = 1;
   Child->SelectScreen(PartnershipMessagesScreenId);
   EXPECT_EQ(Child->PartnershipReviewMessages,
-            ShippedLines({"WARN_PART_CT", "WARN_PART_15MILLION", "VAL_NO_MESSAGES"}));
+            InParts(ShippedLines({"VAL_NO_MESSAGES"}),
+                    ShippedLines({"WARN_PART_CT", "WARN_PART_15MILLION"})));
 }
 
 TEST_F(Review, AMissingMessageFileIsNamedAndTheRestStillShows) {
@@ -117,7 +142,7 @@ TEST_F(Review, AMissingMessageFileIsNamedAndTheRestStillShows) {
   Clean();
   EXPECT_FALSE(Child->CollectMessages());
   EXPECT_EQ(Child->ReviewMessages,
-            (TStringList{"The text of review message VAL_NO_MESSAGES is missing.", "No warnings."}));
+            InParts({"The text of review message VAL_NO_MESSAGES is missing."}, {"No warnings."}));
 }
 
 TEST_F(Review, AmountsReplaceTheirPlaceholdersInAnyCase) {

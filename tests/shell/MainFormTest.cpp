@@ -248,7 +248,9 @@ TEST_F(MainForm, ACancelledOrFailedSaveOnClosingKeepsTheWindowAndItsChanges) {
   EXPECT_TRUE(main.ActiveDocumentWindow()->Modified);
   EXPECT_EQ(main.ActiveDocumentWindow()->Caption(), "NewTaxDocument1");
   ASSERT_EQ(Prompts->Failures.size(), 1u);
-  EXPECT_TRUE(Prompts->Failures[0].startsWith("The document was not saved"));
+  EXPECT_TRUE(Prompts->Failures[0].startsWith("The folder " + Temp.path() +
+                                              "/missing does not exist. The document was not "
+                                              "saved.\n"));
 }
 
 TEST_F(MainForm, SaveAsAsksBeforeOverwritingAndMovesTheCaptionOnlyAfterWriting) {

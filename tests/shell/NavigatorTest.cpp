@@ -2,8 +2,11 @@
 
 #include "shell/Screens.h"
 #include "shell/TKelHints.h"
+#include "shell/TNavigatorSplitter.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSplitter>
@@ -142,12 +145,23 @@ TEST_F(Navigator, ALinkPositionSelectsItsNodeOnceEventsRun) {
   EXPECT_EQ(Tree->currentItem(), Node(11));
 }
 
-TEST_F(Navigator, SelectScreenShowsTheScreenAndKeepsTheTitle) {
-  Tree->setCurrentItem(Node(2));
-  Child->SelectScreen(CoreReturnScreenId);
+// The header names the screen shown however it was reached: printing the
+// forms from the SA303 facsimile shows SA100, also once the print is called
+// off, and the validation gate shows the messages.
+TEST_F(Navigator, TheHeaderNamesTheScreenShown) {
+  Child->SelectPosition(107);
+  EXPECT_EQ(Title(), "Claim to reduce payments on account (SA303)");
+  Main->PrintTaxReturnForms();
   EXPECT_EQ(Child->ScreenId, CoreReturnScreenId);
   EXPECT_EQ(Tree->currentItem()->text(0), "Core Tax Return (SA100)");
-  EXPECT_EQ(Title(), "Personal details");
+  EXPECT_EQ(Title(), "Core Tax Return (SA100)");
+  EXPECT_EQ(Child->findChild<QToolButton*>("vbPrevPage")->toolTip(), "Inland Revenue forms");
+
+  Tree->setCurrentItem(Node(2));
+  Main->PageFactory.CollectMessages = [](TMDIChild&) { return true; };
+  Child->SelectScreen(CoreReturnScreenId);
+  EXPECT_EQ(Child->ScreenId, MessagesScreenId);
+  EXPECT_EQ(Title(), "Messages");
 }
 
 TEST_F(Navigator, TheNavigatorComesBackAtItsWidthAndNoNarrowerThan200) {
@@ -188,6 +202,62 @@ TEST_F(Navigator, AWindowOpensMaximisedAndTheNextKeepsTheWidthDragged) {
   ASSERT_NE(next, Child);
   EXPECT_TRUE(next->isMaximized());
   EXPECT_EQ(next->findChild<QSplitter*>("Splitter1")->sizes()[0], 280);
+}
+
+// Tiled side by side, however wide its navigator was dragged, each window
+// leaves its page two thirds of the width, and a drag cannot take more;
+// with room again the navigator comes back at the width dragged.
+TEST_F(Navigator, TiledVerticallyANavigatorTakesAThirdOfItsWindowAtMost) {
+  Main->FileNew();
+  Main->FileNew();
+  ProcessEvents();
+  const auto splitterOf = [](TMDIChild* child) { return child->findChild<QSplitter*>("Splitter1"); };
+  const auto drag = [](QSplitter* splitter, int by) {
+    QSplitterHandle* bar = splitter->handle(1);
+    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(2, 50));
+    QTest::mouseMove(bar, QPoint(2 + by, 50));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(2 + by, 50));
+  };
+  for (TMDIChild* child : Main->DocumentWindows()) {
+    drag(splitterOf(child), 180);
+    ASSERT_EQ(splitterOf(child)->sizes()[0], 380);
+  }
+  Main->findChild<QAction*>("actWindowTileVertically")->trigger();
+  ProcessEvents();
+  for (TMDIChild* child : Main->DocumentWindows()) {
+    QSplitter* splitter = splitterOf(child);
+    ASSERT_LT(child->width(), 3 * 380);
+    EXPECT_GT(splitter->sizes()[0], 0);
+    EXPECT_LE(splitter->sizes()[0], splitter->width() / 3);
+    EXPECT_GE(splitter->sizes()[1], 2 * splitter->width() / 3 - TNavigatorSplitter::BarWidth);
+  }
+
+  QSplitter* dragged = splitterOf(Main->DocumentWindows().back());
+  drag(dragged, 200);
+  EXPECT_LE(dragged->sizes()[0], dragged->width() / 3);
+  TMDIChild* widened = Main->DocumentWindows().front();
+  widened->showMaximized();
+  ProcessEvents();
+  EXPECT_EQ(splitterOf(widened)->sizes()[0], 380);
+}
+
+// The divider paints its own bar: no style sheet of the window reaches the
+// splitters of the dialogs its pages open, such as a file dialog's.
+TEST_F(Navigator, TheRedDividerPaintsOnlyItsOwnBar) {
+  ProcessEvents();
+  QSplitter* splitter = Child->findChild<QSplitter*>("Splitter1");
+  const QImage bar = splitter->handle(1)->grab().toImage();
+  EXPECT_EQ(bar.pixelColor(bar.rect().center()), TNavigatorSplitter::BarColour());
+
+  QDialog dialog(Child->CurrentPage.get());
+  auto* inner = new QSplitter(&dialog);
+  new QWidget(inner);
+  new QWidget(inner);
+  inner->resize(200, 100);
+  dialog.show();
+  ProcessEvents();
+  const QImage other = inner->handle(1)->grab().toImage();
+  EXPECT_NE(other.pixelColor(other.rect().center()), TNavigatorSplitter::BarColour());
 }
 
 // The program's hint window gives the whole caption of a node the navigator
