@@ -394,3 +394,57 @@ std::string LargeDocumentBytes(int scale) {
   doc.Save(out);
   return out.str();
 }
+
+namespace {
+
+void FillWorkingPerson(TTaxDocument& doc) {
+  doc.PersonalDetails.DateOfBirth = "14/03/1968";
+  TJob& job = doc.Income.Employment.JobList.Current();
+  job.EmployerName = "Main employer";
+  job.TaxablePay = 38000;
+  job.TaxDeducted = 7600;
+}
+
+}  // namespace
+
+void FillWithJobs(TTaxDocument& doc, int count) {
+  FillWorkingPerson(doc);
+  for (int i = 1; i < count; ++i) FillJob(doc.Income.Employment.JobList.Add(), i);
+}
+
+void FillWithDisposals(TTaxDocument& doc, int count) {
+  FillWorkingPerson(doc);
+  TCapitalGains& g = doc.CapitalGains;
+  for (int i = 0; i < count; ++i) {
+    TCGTAsset& asset = Next(g.Assets, i);
+    asset.Description = Numbered("Asset ", i);
+    asset.AssetKind = i % 4;
+    asset.AcquisitionDate = "15/03/" + std::to_string(1985 + i % 15);
+    asset.DisposalDate = "10/10/2000";
+    asset.DisposalProceeds = 12000 + i;
+    asset.GainOrLoss = i % 3 == 2 ? -(800.25 + i % 50) : 1500.5 + i % 70;
+    asset.BusinessAsset = i % 5 == 0 ? 1 : 0;
+    asset.PrivateUsePercent = i % 10 == 0 ? 30 : 0;
+  }
+  g.Losses.PostSALossesBroughtForward = 25.5 * count;
+  g.Losses.PreSALossesBroughtForward = 12.25 * count;
+  g.Losses.IncomeLossesAgainstGains = 5000;
+}
+
+void FillWithForeignItems(TTaxDocument& doc, int count) {
+  FillWorkingPerson(doc);
+  TForeign& f = doc.Income.Foreign;
+  const auto fill = [](TForeignStandardItem& item, int i) {
+    item.Country = Numbered("Country ", i);
+    item.AmountBeforeTax = 1000.5 + i % 90;
+    item.ForeignTax = (i % 7) * 25.25;
+  };
+  for (int i = 0; i < count; ++i) {
+    switch (i % 4) {
+    case 0: fill(Next(f.Savings, i / 4), i); break;
+    case 1: fill(Next(f.Dividends, i / 4), i); break;
+    case 2: fill(Next(f.TrustDividends, i / 4), i); break;
+    default: fill(Next(f.OtherIncome.Pensions, i / 4), i); break;
+    }
+  }
+}

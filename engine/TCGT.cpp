@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -54,37 +55,42 @@ void TCGT::Reset() noexcept {
 }
 
 void TCGT::BuildWorkingAssets() {
+  std::vector<std::unique_ptr<TCGTAsset>> copies;
   for (const auto& disposal : Gains(*Doc).Assets) {
     const double gain = GainOrLoss(*disposal);
     if (gain < 0) continue;
     if (IsMixedUse(*disposal)) {
       const double privateUse = PrivateUsePercentage(*disposal);
-      AddWorkingAsset(*disposal, privateUse / 100 * gain, 0, 1);
-      AddWorkingAsset(*disposal, gain * ((100 - privateUse) / 100), 1, 1);
+      copies.push_back(WorkingCopy(*disposal, privateUse / 100 * gain, 0, 1));
+      copies.push_back(WorkingCopy(*disposal, gain * ((100 - privateUse) / 100), 1, 1));
     } else {
-      AddWorkingAsset(*disposal, gain, disposal->BusinessAsset, 0);
+      copies.push_back(WorkingCopy(*disposal, gain, disposal->BusinessAsset, 0));
     }
   }
+  // Highest percentage first, ties in the order added.
+  std::stable_sort(copies.begin(), copies.end(), [](const auto& a, const auto& b) {
+    return a->TaperPercentage > b->TaperPercentage;
+  });
+  for (auto& copy : copies) Working.Append(std::move(copy));
 }
 
-// Before the first asset with a lower percentage: highest first, ties in the
-// order added.
-void TCGT::AddWorkingAsset(const TCGTAsset& disposal, double gain, int business, int splitPart) {
+std::unique_ptr<TCGTAsset> TCGT::WorkingCopy(const TCGTAsset& disposal, double gain, int business,
+                                             int splitPart) {
   auto copy = std::make_unique<TCGTAsset>();
   copy->Assign(disposal);
   copy->GainOrLoss = gain;
   copy->BusinessAsset = business;
   copy->TaperPercentage = TaperPercentage(*copy);
   copy->SplitPart = splitPart;
-  int at = 0;
-  while (at < Working.Count() && Working[at].TaperPercentage >= copy->TaperPercentage) ++at;
-  Working.Insert(at, std::move(copy));
+  return copy;
 }
 
-// Each set-off is stored before the next is worked out, and a pool's use so
-// far is read back from the list. A pool with nothing left (or less than
-// nothing, when more was used elsewhere than there was) sets off 0, never a
-// negative amount that would raise the gain.
+// Each set-off is stored before the next is worked out. A pool with nothing
+// left (or less than nothing, when more was used elsewhere than there was)
+// sets off 0, never a negative amount that would raise the gain. Each pool's
+// use so far and the gains left after losses are running totals: they stand
+// for the sums over the list at that moment, as the assets after the current
+// one have set off nothing yet.
 void TCGT::SetOffLosses() {
   static constexpr TLossPool Pools[] = {
       {&TCGTAsset::CurrentYearLossesSetOff, &TCGT::CurrentYearLossesAvailable, false},
@@ -92,12 +98,24 @@ void TCGT::SetOffLosses() {
       {&TCGTAsset::BroughtForwardLossesSetOff, &TCGT::BroughtForwardPool, true},
       {&TCGTAsset::PreSALossesSetOff, &TCGT::UnusedLossesPreSA, true},
   };
+  constexpr std::size_t PoolCount = std::size(Pools);
+  double available[PoolCount] = {};
+  double used[PoolCount] = {};
+  std::size_t filled = 0;
+  for (const TLossPool& pool : Pools) available[filled++] = (this->*pool.Available)();
+  const double exemptAmountLeft = ExemptAmountLeft();
+  double gainsAfterLosses = TotalGainsAfterLosses();
   for (const auto& asset : Working) {
-    for (const TLossPool& pool : Pools) {
-      const double available = (this->*pool.Available)() - SumOver(Working, pool.SetOff);
+    for (std::size_t p = 0; p < PoolCount; ++p) {
+      const TLossPool& pool = Pools[p];
+      const double left = available[p] - used[p];
       double room = GainAfterLosses(*asset);
-      if (pool.DownToExemptAmount) room = MinDouble(room, GainsAboveExemptAmount());
-      asset.get()->*pool.SetOff = (available <= 0 || room <= 0) ? 0 : MinDouble(available, room);
+      if (pool.DownToExemptAmount)
+        room = MinDouble(room, AboveExemptAmount(gainsAfterLosses, exemptAmountLeft));
+      const double setOff = (left <= 0 || room <= 0) ? 0 : MinDouble(left, room);
+      asset.get()->*pool.SetOff = setOff;
+      used[p] += setOff;
+      gainsAfterLosses -= setOff;
     }
   }
 }
@@ -233,8 +251,12 @@ double TCGT::TotalGainsAfterLosses() {
   return SumOfCell(Working, *this, &TCGT::GainAfterLosses);
 }
 
+double TCGT::AboveExemptAmount(double gainsAfterLosses, double exemptAmountLeft) {
+  return MaxDouble(0, gainsAfterLosses - exemptAmountLeft);
+}
+
 double TCGT::GainsAboveExemptAmount() {
-  return MaxDouble(0, TotalGainsAfterLosses() - ExemptAmountLeft());
+  return AboveExemptAmount(TotalGainsAfterLosses(), ExemptAmountLeft());
 }
 
 double TCGT::TotalChargeableGains() {

@@ -1,11 +1,14 @@
 // Chargeable gains asset by asset: losses, taper relief and the exempt amount.
 // Reset does the work: it copies the disposals with a gain into a working
 // list ordered by taper percentage, sets the losses off against them and
-// tapers them. The cells only read or sum that list or the document.
+// tapers them, each step once over the list. The cells only read or sum that
+// list or the document.
 #pragma once
 
 #include "engine/TTaxBase.h"
 #include "model/CGTAssets.h"
+
+#include <memory>
 
 class TCGT : public TTaxBase {
 public:
@@ -53,11 +56,13 @@ public:
 
 private:
   void BuildWorkingAssets();
-  void AddWorkingAsset(const TCGTAsset& disposal, double gain, int business, int splitPart);
+  std::unique_ptr<TCGTAsset> WorkingCopy(const TCGTAsset& disposal, double gain, int business,
+                                         int splitPart);
   void SetOffLosses();
   void ApplyTaper();
   // Losses brought forward, with the clogged losses used this year.
   double BroughtForwardPool();
+  static double AboveExemptAmount(double gainsAfterLosses, double exemptAmountLeft);
 
   TCGTAssetList Working;
 };

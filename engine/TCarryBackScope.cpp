@@ -6,10 +6,10 @@
 TCarryBackScope::TCarryBackScope(TFiscora& root, double carryBackSwitch)
     : Root(root), Saved(root.TST().CarryBackSwitch) {
   Root.TST().CarryBackSwitch = carryBackSwitch;
-  Root.Reset();
+  Root.ForgetFigures();
 }
 
 TCarryBackScope::~TCarryBackScope() {
   Root.TST().CarryBackSwitch = Saved;
-  Root.Reset();
+  Root.ForgetFigures();
 }

@@ -1,6 +1,7 @@
 #include "TFiscora.h"
 
 #include "engine/Calculators.h"
+#include "engine/DocumentContents.h"
 #include "model/TTaxDocument.h"
 
 #include <algorithm>
@@ -33,6 +34,23 @@ void TFiscora::SetDocuments(TTaxDocument* document, TTaxDocument* spouse) noexce
 }
 
 void TFiscora::Reset() noexcept {
+  RefreshedFor.reset();
+  ForgetFigures();
+}
+
+void TFiscora::Refresh() {
+  TInputs now = CurrentInputs();
+  if (RefreshedFor == now) return;
+  ForgetFigures();
+  RefreshedFor = std::move(now);
+}
+
+TFiscora::TInputs TFiscora::CurrentInputs() {
+  return {Doc, SpouseDoc, TST().CarryBackSwitch, Doc ? DocumentContents(*Doc) : std::string(),
+          SpouseDoc ? DocumentContents(*SpouseDoc) : std::string()};
+}
+
+void TFiscora::ForgetFigures() noexcept {
   Questions = {};
 #define FISCORA_RESET(Name) Calculators.Name->Reset();
   FISCORA_MEMOISING_CALCULATORS(FISCORA_RESET)

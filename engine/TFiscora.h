@@ -1,7 +1,8 @@
 // The calculation engine: the tax-year constants and the hundred calculators,
 // computing for one document and its spouse's. Figures compute on demand and
 // the memoised ones keep their value until the next Reset, so whoever edits a
-// document or attaches another one calls Reset before reading again.
+// document or attaches another one calls Reset (or Refresh) before reading
+// again.
 #pragma once
 
 #include "engine/CalculatorList.h"
@@ -9,6 +10,8 @@
 #include "engine/TVaria.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 class TIniFile;
@@ -37,6 +40,10 @@ public:
   void SetDocuments(TTaxDocument* document, TTaxDocument* spouse) noexcept;
   // Forgets every memoised figure, the return questions' included.
   void Reset() noexcept;
+  // Resets only when the documents attached, what they hold or the carry-back
+  // switch differ from when the last Refresh reset: a page that only reads
+  // figures reuses those computed for the page before it.
+  void Refresh();
 
   TTaxDocument* Document() const { return Doc; }
   TTaxDocument* SpouseDocument() const { return SpouseDoc; }
@@ -101,6 +108,16 @@ public:
   void Detach(TTaxBase& calculator);
 
 private:
+  // The scopes put back what they change, so a Refresh after them still
+  // knows what the figures are computed from.
+  friend class TCarryBackScope;
+  friend class TSpouseSwap;
+  void ForgetFigures() noexcept;
+  // A calculator wrote into a document: the next Refresh resets, whatever
+  // the document holds by then.
+  friend class TTaxBase;
+  void DocumentWritten() noexcept { RefreshedFor.reset(); }
+
   void CreateCalculators();
   // The document the questions read: an empty return while none is attached.
   const TTaxDocument& CurrentDocument() const;
@@ -133,6 +150,17 @@ private:
   } Questions;
 
   std::vector<TTaxBase*> Attached;
+
+  // What the figures depend on besides the constants.
+  struct TInputs {
+    TTaxDocument* Document = nullptr;
+    TTaxDocument* Spouse = nullptr;
+    double CarryBackSwitch = 0;
+    std::string Contents, SpouseContents;
+    bool operator==(const TInputs&) const = default;
+  };
+  TInputs CurrentInputs();
+  std::optional<TInputs> RefreshedFor;  // none after a Reset
 };
 
 // The program's one engine, for the windows and the filing program. Engine

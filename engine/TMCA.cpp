@@ -17,7 +17,8 @@ TDate TMCA::OwnDateOfBirth() {
 }
 
 TDate TMCA::SpouseDateOfBirth() {
-  return DateOrNone(Document().PersonalDetails.SpouseDateOfBirth);
+  return M.SpouseDateOfBirth.Get(
+      [&] { return DateOrNone(Document().PersonalDetails.SpouseDateOfBirth); });
 }
 
 TDate TMCA::DateOfMarriage() {

@@ -4,6 +4,7 @@
 // takes a previous wife's date of birth.
 #pragma once
 
+#include "engine/TMemo.h"
 #include "engine/TTaxBase.h"
 #include "platform/core/DateTime.h"
 
@@ -12,8 +13,10 @@ struct TReliefWork;
 class TMCA : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  void Reset() noexcept override { M = {}; }
 
-  // Dates are 0 when missing or not a date.
+  // Dates are 0 when missing or not a date. The spouse's is read once per
+  // Reset, for every foreign relief entry.
   TDate OwnDateOfBirth();
   TDate SpouseDateOfBirth();
   TDate DateOfMarriage();
@@ -38,4 +41,9 @@ public:
   double AllowanceAfterItem(const TReliefWork& work);
   // Against the working allowance, at the restricted rate; never below 0.
   double ReliefIncrease(const TReliefWork& work);
+
+private:
+  struct TMemos {
+    TMemo<TDate> SpouseDateOfBirth;
+  } M;
 };

@@ -21,7 +21,7 @@ double MonthsBefore(double month) {
 }  // namespace
 
 TDate TMarried::OwnDateOfBirth() {
-  return DateOrNone(Document().PersonalDetails.DateOfBirth);
+  return M.OwnDateOfBirth.Get([&] { return DateOrNone(Document().PersonalDetails.DateOfBirth); });
 }
 
 TDate TMarried::SpouseDateOfBirth() {

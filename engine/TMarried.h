@@ -3,14 +3,17 @@
 // the months after the marriage in the year of marriage.
 #pragma once
 
+#include "engine/TMemo.h"
 #include "engine/TTaxBase.h"
 #include "platform/core/DateTime.h"
 
 class TMarried : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  void Reset() noexcept override { M = {}; }
 
   // Dates are 0 when missing or not a date, and so count as the earliest.
+  // The own date is read once per Reset, for every foreign relief entry.
   TDate OwnDateOfBirth();
   // A previous wife's date of birth stands in when it is the earlier one.
   TDate SpouseDateOfBirth();
@@ -43,4 +46,9 @@ public:
   double ProRatedMinimumRounded();
   double MarriedCouplesAllowance();
   double MinimumAmountDue();
+
+private:
+  struct TMemos {
+    TMemo<TDate> OwnDateOfBirth;
+  } M;
 };

@@ -7,7 +7,7 @@
 #include "model/TTaxDocument.h"
 
 TDate TPersonal::DateOfBirth() {
-  return DateOrNone(Document().PersonalDetails.DateOfBirth);
+  return M.DateOfBirth.Get([&] { return DateOrNone(Document().PersonalDetails.DateOfBirth); });
 }
 
 // A missing date of birth counts as the oldest band.

@@ -8,10 +8,10 @@ TSpouseSwap::TSpouseSwap(TFiscora& root)
     : Root(root), Claimant(root.Document()), Spouse(root.SpouseDocument()) {
   if (!Spouse) throw std::logic_error("a spouse swap needs the spouse's document");
   Root.SetDocuments(Spouse, Claimant);
-  Root.Reset();
+  Root.ForgetFigures();
 }
 
 TSpouseSwap::~TSpouseSwap() {
   Root.SetDocuments(Claimant, Spouse);
-  Root.Reset();
+  Root.ForgetFigures();
 }

@@ -1,5 +1,6 @@
 #include "TTaxBase.h"
 
+#include "engine/TFiscora.h"
 #include "model/TTaxDocument.h"
 
 const TTaxDocument& NoDocument() {
@@ -12,5 +13,8 @@ const TTaxDocument& TTaxBase::Document() const {
 }
 
 void TTaxBase::SetAllowancesFlag(int TAllowances::*flag, bool value) noexcept {
-  if (Doc) Doc->Allowances.*flag = value ? 1 : 0;
+  const int flagValue = value ? 1 : 0;
+  if (!Doc || Doc->Allowances.*flag == flagValue) return;
+  Doc->Allowances.*flag = flagValue;
+  Root.DocumentWritten();
 }

@@ -31,7 +31,9 @@ protected:
   // sees a new, empty return and yields that return's figures.
   const TTaxDocument& Document() const;
   // The engine's only writes into a document: the tax-credit flags of its
-  // allowances. With no document attached there is nothing to write.
+  // allowances. With no document attached there is nothing to write. A flag
+  // that changes is a change of the document like any other: figures read
+  // before it may have read the old value.
   void SetAllowancesFlag(int TAllowances::*flag, bool value) noexcept;
 
   TFiscora& Root;

@@ -68,11 +68,12 @@ void TTotTCR::AddEntries(const TList& list, int incomeKind, FEntry&& entryOf) {
     auto entry = std::make_unique<TForeignItem>(entryOf(*item));
     entry->RelevantDeductions = item->RelevantDeductions;
     entry->IncomeKind = incomeKind;
-    Items.InsertSorted(std::move(entry));
+    Items.Append(std::move(entry));
   }
 }
 
-// The lists in this order, so that entries of equal rates keep it.
+// The lists in this order, so that entries of equal rates keep it, then one
+// sort by rate.
 void TTotTCR::BuildItems() {
   Items.Clear();
   const TForeign& f = Document().Income.Foreign;
@@ -122,6 +123,7 @@ void TTotTCR::BuildItems() {
     return TForeignItem{remitted.AmountChargeable(i), remitted.ForeignTax(i),
                         remitted.ForeignTaxRate(i), remitted.ClaimForTaxCreditRelief(i)};
   });
+  Items.SortByRate();
 }
 
 void TTotTCR::SeedWorkingValues() {

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
-TForeignItem& TForeignItemList::InsertSorted(std::unique_ptr<TForeignItem> item) {
-  const double rate = item->ForeignTaxRate;
-  const auto place = std::find_if(Items.begin(), Items.end(), [rate](const auto& entry) {
-    return entry->ForeignTaxRate < rate;
+TForeignItem& TForeignItemList::Append(std::unique_ptr<TForeignItem> item) {
+  Items.push_back(std::move(item));
+  return *Items.back();
+}
+
+void TForeignItemList::SortByRate() {
+  std::stable_sort(Items.begin(), Items.end(), [](const auto& a, const auto& b) {
+    return a->ForeignTaxRate > b->ForeignTaxRate;
   });
-  return **Items.insert(place, std::move(item));
 }

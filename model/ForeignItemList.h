@@ -30,9 +30,10 @@ public:
   TForeignItem& operator[](int i) { return *Items.at(std::size_t(i)); }
   const TForeignItem& operator[](int i) const { return *Items.at(std::size_t(i)); }
 
-  // Before the first entry of a strictly lower rate, so equal rates keep the
-  // order they came in. Takes ownership.
-  TForeignItem& InsertSorted(std::unique_ptr<TForeignItem> item);
+  // At the end; takes ownership.
+  TForeignItem& Append(std::unique_ptr<TForeignItem> item);
+  // Highest rate first; equal rates keep the order they came in.
+  void SortByRate();
   void Clear() noexcept { Items.clear(); }
 
 private:

@@ -14,7 +14,7 @@ void DestroyCalcEngine() {
 void AttachCalcEngine(TTaxDocument* doc, TTaxDocument* spouse) {
   if (!CalcEngine) return;
   CalcEngine->SetDocuments(doc, spouse);
-  CalcEngine->Reset();
+  CalcEngine->Refresh();
 }
 
 const TVaria& EngineConstants() {

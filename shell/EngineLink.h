@@ -10,8 +10,9 @@ class TVaria;
 void CreateCalcEngine(const TIniFile& settings);
 void DestroyCalcEngine();
 
-// Every figure is computed afresh for these documents. Without an engine
-// (tests of the windows alone) nothing happens.
+// Every figure is that of these documents as they are now: computed afresh
+// unless the engine holds them already. Without an engine (tests of the
+// windows alone) nothing happens.
 void AttachCalcEngine(TTaxDocument* doc, TTaxDocument* spouse);
 
 // The engine's tax-year constants, for the dialogs that read them directly;

@@ -69,7 +69,7 @@ TTaxCreditWorkingFamily& WorkingFamily(TTaxDocument& d) {
 
 void AskEligibility(TTaxDocument& doc, TEligibility which) {
   if (!CalcEngine || CalcEngine->Document() != &doc) return;
-  CalcEngine->Reset();
+  CalcEngine->Refresh();
   if (which.WorkingFamilies) {
     CalcEngine->WFTCDPTC().EligibleWFTC();
     CalcEngine->WFTCDPTC().EligibleDPTC();

@@ -102,7 +102,7 @@ TfTaxReturnForm::TfTaxReturnForm(TTaxDocument& doc, TPageHost& host, QWidget* pa
   KELTaxFormWindow1->SetZoom(0.5);
   // Without an engine (windows tested alone) there is nothing to refresh.
   if (CalcEngine) {
-    CalcEngine->Reset();
+    CalcEngine->Refresh();
     CalcEngine->FindLargestTrade();
   }
 }

@@ -75,11 +75,11 @@ std::string Placeholder(int position) {
   return "xvar" + digits;
 }
 
-// The window's documents, with figures read afresh: the document may have
-// changed since they were last read.
+// The window's documents, with their figures as they are now: the document
+// may have changed since they were last read.
 void Attach(TMDIChild& window, TFiscora& engine) {
   engine.SetDocuments(window.Doc.get(), window.FindSpouseDocument());
-  engine.Reset();
+  engine.Refresh();
 }
 
 void AddWarnings(TStringList& list, TFiscora& engine) {

@@ -60,7 +60,7 @@ TfHtmlReport::TfHtmlReport(TTaxDocument& doc, TPageHost& host, QWidget* parent,
   connect(FrameViewer1, &THtmlView::LinkClicked, this,
           &TfHtmlReport::FrameViewer1HotSpotTargetClick);
   // Every figure from the entries as they are now.
-  if (TFiscora* engine = Engine()) engine->Reset();
+  if (TFiscora* engine = Engine()) engine->Refresh();
 }
 
 TFiscora* TfHtmlReport::Engine() const {

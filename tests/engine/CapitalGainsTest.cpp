@@ -212,6 +212,35 @@ TEST_F(TGains, TradingLossesThenEarlierLossesOverSeveralAssets) {
   EXPECT_DOUBLE_EQ(Cgt().TotalGainsAfterLosses(), 7200);
 }
 
+// A hundred equal gains: the year's losses cover the first 25 and a little of
+// the 26th; the losses brought forward take the rest of the 26th and run on
+// until the gains left reach the exempt amount, part-way into the 29th.
+TEST_F(TGains, LossesRunAcrossManyAssetsAsEachSetOffLeavesThem) {
+  for (int i = 0; i < 100; ++i) Dispose(100.01);
+  Dispose(-2500.5);
+  Section().Losses.PostSALossesBroughtForward = 1000;
+  E.Recompute();
+
+  ASSERT_EQ(Working().Count(), 100);
+  struct Expected {
+    int Asset;
+    double CurrentYear, BroughtForward;
+  };
+  const Expected expected[] = {
+      {0, 100.01, 0},  {24, 100.01, 0},     {25, 0.25, 99.76}, {26, 0, 100.01},
+      {27, 0, 100.01}, {28, 0, 300.5 - 99.76 - 200.02},        {29, 0, 0},
+      {99, 0, 0},
+  };
+  for (const Expected& e : expected) {
+    EXPECT_NEAR(Working()[e.Asset].CurrentYearLossesSetOff, e.CurrentYear, Penny) << e.Asset;
+    EXPECT_NEAR(Working()[e.Asset].BroughtForwardLossesSetOff, e.BroughtForward, Penny) << e.Asset;
+  }
+  EXPECT_NEAR(Cgt().ThisYearLossesSetAgainstGains(), 2500.5, Penny);
+  EXPECT_NEAR(Cgt().AllowableLossesBroughtForward(), 300.5, Penny);
+  EXPECT_NEAR(Cgt().TotalGainsAfterLosses(), 7200, Penny);
+  EXPECT_NEAR(Cgt().GainsAboveExemptAmount(), 0, Penny);
+}
+
 TEST_F(TGains, CloggedLosses) {
   Dispose(-500).CloggedLoss = 1;
   Dispose(-300).CloggedLoss = 1;

@@ -6,16 +6,17 @@
 
 namespace {
 
-// Inserts one entry per rate, each tagged with its insertion order, and gives
-// back the tags in list order.
+// Appends one entry per rate, each tagged with its order, sorts the list and
+// gives back the tags in list order.
 std::vector<int> Order(const std::vector<double>& rates) {
   TForeignItemList list;
   for (std::size_t i = 0; i < rates.size(); ++i) {
     auto item = std::make_unique<TForeignItem>();
     item->ForeignTaxRate = rates[i];
     item->IncomeKind = int(i);
-    list.InsertSorted(std::move(item));
+    list.Append(std::move(item));
   }
+  list.SortByRate();
   std::vector<int> order;
   for (int i = 0; i < list.Count(); ++i) order.push_back(list[i].IncomeKind);
   return order;
@@ -47,7 +48,7 @@ TEST(ForeignItemList, StartsEmptyAndOwnsWhatItHolds) {
   EXPECT_EQ(item->ForeignTaxRate, 0);
   EXPECT_FALSE(item->ClaimRelief);
   TForeignItem* raw = item.get();
-  TForeignItem& inserted = list.InsertSorted(std::move(item));
-  EXPECT_EQ(&inserted, raw);
+  TForeignItem& appended = list.Append(std::move(item));
+  EXPECT_EQ(&appended, raw);
   EXPECT_EQ(&list[0], raw);
 }

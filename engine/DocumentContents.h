@@ -1,0 +1,10 @@
+// Everything a document's file keeps, as bytes: two documents hold the same
+// return exactly when these are equal. The engine compares them to tell
+// whether the figures it holds are still those of the document.
+#pragma once
+
+#include <string>
+
+class TTaxDocument;
+
+std::string DocumentContents(TTaxDocument& doc);
