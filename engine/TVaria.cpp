@@ -1,59 +1,42 @@
 #include "TVaria.h"
 
-#include "engine/TSettingsError.h"
+#include "engine/PricesIndex.h"
+#include "engine/TSettingsSection.h"
 #include "platform/core/FormatSettings.h"
-#include "platform/core/Numbers.h"
-#include "platform/core/Strings.h"
 #include "platform/core/TIniFile.h"
 
 namespace {
 
 constexpr const char* Section = "Variables";
 
-// Only the whole form: the lenient reading would make "06/04" this year's
-// 6 April and "6/4/00" a year of the century window.
-bool IsFullDate(std::string_view text) {
-  if (text.size() != 10 || text[2] != '/' || text[5] != '/') return false;
-  for (const std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
-    if (text[i] < '0' || text[i] > '9') return false;
-  return true;
-}
+// A value out of its range computes without a word and gives wrong tax: a
+// rate of 22 for 0.22, a negative allowance, an amount of 1e300.
+constexpr TSaneRange Rates{0, 1, "a rate or fraction from 0 to 1 with a decimal point (such as 0.22)"};
+constexpr TSaneRange Percentages{0, 100, "a percentage from 0 to 100 (such as 87.5)"};
+constexpr TSaneRange Amounts{0, 1e9, "an amount from 0 to 1000000000 (such as 4385 or 54.05)"};
+constexpr TSaneRange Years{1900, 2010, "a year from 1900 to 2010 (such as 2001)"};
+constexpr TSaneRange DaysInAYear{365, 366, "the days in a year, 365 or 366"};
 
 class TVariaLoader {
 public:
-  explicit TVariaLoader(const TIniFile& settings)
-      : FileName(settings.FileName()), Values(settings.ReadSectionValues(Section)) {}
+  explicit TVariaLoader(const TIniFile& settings) : Values(settings, Section) {}
 
-  void LoadDate(const char* key, TVariaDate& field) {
-    const std::string text = Read(key);
-    if (!IsFullDate(text) || !TryStrToDate(text, field))
-      Fail(key, text, "a date written dd/mm/yyyy (such as 06/04/2000)");
+  void LoadDate(const char* key, TVariaDate& field) const { field = Values.Date(key); }
+  void LoadYear(const char* key, TVariaYear& field) const { field = Values.Integer(key, Years); }
+  void LoadDays(const char* key, TVariaDays& field) const {
+    field = Values.Integer(key, DaysInAYear);
   }
-  void LoadInteger(const char* key, TVariaInteger& field) {
-    const std::string text = Read(key);
-    if (!TryStrToInt(text, field)) Fail(key, text, "a whole number (such as 365)");
+  void LoadRate(const char* key, TVariaRate& field) const { field = Values.Number(key, Rates); }
+  void LoadPercent(const char* key, TVariaPercent& field) const {
+    field = Values.Number(key, Percentages);
   }
-  void LoadNumber(const char* key, TVariaNumber& field) {
-    const std::string text = Read(key);
-    if (!TryStrToFloat(text, field))
-      Fail(key, text, "a number with a decimal point (such as 0.22)");
+  void LoadAmount(const char* key, TVariaAmount& field) const {
+    field = Values.Number(key, Amounts);
   }
-  void LoadText(const char* key, TVariaText& field) { field = Read(key); }
+  void LoadText(const char* key, TVariaText& field) const { field = Values.Text(key); }
 
 private:
-  // A missing key reads as empty text, which only the text kind accepts.
-  std::string Read(const char* key) const {
-    for (const auto& [name, value] : Values)
-      if (SameText(name, key)) return value;
-    return "";
-  }
-
-  [[noreturn]] void Fail(const char* key, const std::string& text, const char* expected) const {
-    throw TSettingsError(FileName, key, text, expected);
-  }
-
-  std::string FileName;
-  TIniFile::TKeyValues Values;  // read once, not once a key
+  TSettingsSection Values;
 };
 
 }  // namespace
@@ -65,8 +48,9 @@ TVaria::TVaria(const TIniFile& settings) {
   FormatSettings().ShortDateFormat = "dd/MM/yyyy";
   FormatSettings().DateSeparator = '/';
   FormatSettings().DecimalSeparator = '.';
-  TVariaLoader loader(settings);
+  const TVariaLoader loader(settings);
 #define FISCORA_VARIA_LOAD(key, kind) loader.Load##kind(#key, key);
   FISCORA_VARIA_KEYS(FISCORA_VARIA_LOAD)
 #undef FISCORA_VARIA_LOAD
+  CheckPricesIndex(settings);
 }

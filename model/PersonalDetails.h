@@ -114,7 +114,7 @@ public:
   void Report(TReport& out) const;
 
   template <class A> void Io(A& ar) {
-    ar.Tag(Tag);
+    ar.MarkedTag(Tag);
     if constexpr (A::IsLoading) ApplyLayoutMarker(ar);
     if (ar.Version() >= 6) ar.Text(Title);
     ar.Text(FirstNames);

@@ -99,7 +99,7 @@ public:
   void Report(TReport& out) const override;
 
   template <class A> void Io(A& ar) {
-    ar.Text(Tag);  // a tag line of any length
+    ar.LongTag(Tag);
     IoCommon(ar);
     ar.ShortDate(DateGranted, Pivot20);
     ar.ShortDate(DateExercised, Pivot20);
@@ -142,7 +142,7 @@ public:
   void Report(TReport& out) const override;
 
   template <class A> void Io(A& ar) {
-    ar.Text(Tag);  // a tag line of any length
+    ar.LongTag(Tag);
     IoCommon(ar);
     ar.ShortDate(DateGranted, Pivot20);
     ar.Money(AmountPaidForOption);

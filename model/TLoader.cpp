@@ -3,6 +3,8 @@
 #include "platform/core/Strings.h"
 #include "platform/core/TConvertError.h"
 
+#include <algorithm>
+
 void TLoader::Count(int& n) {
   n = R.ReadInteger();
   if (n <= 0) R.Fail("a list count of " + std::to_string(n) + " where items were expected");
@@ -16,6 +18,21 @@ void TLoader::BeginItem(int index, int count) {
   if (R.AtEof())
     R.Fail("the file ends after " + std::to_string(index) + " of the " + std::to_string(count) +
            " items of a list");
+}
+
+// A tag longer than a tag may be is damage too: cut, it would lose its "]"
+// and the next load of what is saved would refuse it.
+std::string TLoader::TagLine(std::size_t most, bool marked) {
+  std::string line = R.ReadLine();
+  if (line.size() > most)
+    R.Fail("a tag line of " + std::to_string(line.size()) + " characters, where a tag has at most " +
+           std::to_string(most));
+  std::string_view tag = line;
+  if (marked) tag.remove_prefix(std::min(tag.find_first_not_of('+'), tag.size()));
+  if (!tag.starts_with('[') || !tag.ends_with(']'))
+    R.Fail("a tag such as \"[Income]\" was expected, but the line holds " + Quoted(line) +
+           ": a line before it is missing, extra or broken");
+  return line;
 }
 
 std::string TLoader::Normalised(const std::string& text, int pivot) {

@@ -19,7 +19,15 @@ public:
   const TLayout& Layout() const { return L; }
   void SetPartnershipLayout(bool on) { L.PartnershipLayout = on; }
 
-  void Tag(std::string& s) { s = R.ReadShortLine(); }
+  // A tag line is stored as read and not compared with the expected tag, so
+  // older files read as before; but it must have a tag's shape, "[" to "]",
+  // or a deleted, doubled or broken line has shifted every line after it.
+  void Tag(std::string& s) { s = TagLine(TLineReader::ShortLineLength, false); }
+  void LongTag(std::string& s) { s = TagLine(std::string::npos, false); }  // of any length
+  // The personal details' tag, which may carry the partnership-layout "+".
+  // Of any length: the "+" put in front of a tag of the most a tag may have
+  // would make it too long for the next load.
+  void MarkedTag(std::string& s) { s = TagLine(std::string::npos, true); }
   void Text(std::string& s) { s = R.ReadLine(); }
   void ShortText(std::string& s) { s = R.ReadShortLine(); }
   void Integer(int& n) { n = R.ReadInteger(); }
@@ -42,6 +50,7 @@ public:
   }
 
 private:
+  std::string TagLine(std::size_t most, bool marked);
   std::string Normalised(const std::string& text, int pivot);
 
   TLineReader& R;

@@ -18,6 +18,8 @@ public:
   const TLayout& Layout() const { return NewestLayout; }
 
   void Tag(const std::string& s) { W.WriteLine(s); }
+  void LongTag(const std::string& s) { W.WriteLine(s); }
+  void MarkedTag(const std::string& s) { W.WriteLine(s); }
   void Text(const std::string& s) { W.WriteLine(s); }
   void ShortText(const std::string& s) { W.WriteLine(s); }
   void Integer(int n) { W.WriteLine(std::to_string(n)); }

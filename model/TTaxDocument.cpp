@@ -1,5 +1,6 @@
 #include "TTaxDocument.h"
 
+#include "model/CorrelationID.h"
 #include "model/Globals.h"
 #include "model/PartnerLayoutScan.h"
 #include "model/TLoader.h"
@@ -66,7 +67,13 @@ bool TTaxDocument::Load(std::string_view bytes, std::string& refusal,
               ") and cannot be opened.";
     return false;
   }
-  if (version >= 7) CorrelationID = reader.ReadLine();
+  if (version >= 7) {
+    // Checked as wherever else an identifier enters: it goes into messages to
+    // the gateway, and a line that is not one means the lines have shifted.
+    const std::string id = reader.ReadLine();
+    if (const std::string problem = CorrelationIDProblem(id); !problem.empty()) reader.Fail(problem);
+    CorrelationID = id;
+  }
 
   TLoader ar(reader, TLayout{version, false, OldPartnerLayout});
   Io(ar);

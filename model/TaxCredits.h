@@ -23,7 +23,7 @@ public:
   void Clear();
 
   template <class A> void Io(A& ar) {
-    ar.Text(Tag);
+    ar.LongTag(Tag);
     ar.Text(Name);
     ar.Date(BirthDate, Pivot20);
     ar.Integer(FullTimeEducation);

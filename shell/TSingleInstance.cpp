@@ -13,6 +13,9 @@
 namespace {
 
 constexpr int WaitMs = 15000;  // for the running program to listen, read and answer
+// Far more than the token: a client that sends this much without a line end
+// is not a later start, and is dropped before it can fill the memory.
+constexpr qint64 MostLineBytes = 64 * 1024;
 const QByteArray Acknowledgement = "OK\n";
 
 QString SocketPath(const std::string& folder) {
@@ -42,6 +45,7 @@ bool TSingleInstance::Acquire() {
   Server.listen(socket);
   QObject::connect(&Server, &QLocalServer::newConnection, [this] {
     while (QLocalSocket* socket = Server.nextPendingConnection()) {
+      socket->setReadBufferSize(MostLineBytes);
       QObject::connect(socket, &QLocalSocket::readyRead, socket,
                        [this, socket] { Answer(socket); });
       QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
@@ -89,7 +93,13 @@ void TSingleInstance::HandOverOwnPath(const std::string& path) {
 }
 
 void TSingleInstance::Answer(QLocalSocket* socket) {
-  if (!socket->canReadLine()) return;
+  if (!socket->canReadLine()) {
+    if (socket->bytesAvailable() >= MostLineBytes) {
+      socket->abort();
+      socket->deleteLater();
+    }
+    return;
+  }
   const QByteArray token = socket->readLine().trimmed();
   if (token != OpenFileToken) {
     socket->disconnectFromServer();

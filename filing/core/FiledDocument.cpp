@@ -1,6 +1,6 @@
 #include "FiledDocument.h"
 
-#include "filing/core/CorrelationID.h"
+#include "model/CorrelationID.h"
 #include "platform/core/TInOutError.h"
 
 #include <system_error>

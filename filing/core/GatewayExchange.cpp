@@ -1,11 +1,11 @@
 #include "GatewayExchange.h"
 
-#include "filing/core/CorrelationID.h"
 #include "filing/core/DocumentStore.h"
 #include "filing/core/Envelope.h"
 #include "filing/core/FilingDisplay.h"
 #include "filing/core/HttpsAddress.h"
 #include "filing/core/Receipts.h"
+#include "model/CorrelationID.h"
 #include "model/TTaxDocument.h"
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"

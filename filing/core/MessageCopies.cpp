@@ -78,14 +78,16 @@ std::string CopyPath(std::string_view basePath, TCopy copy, int number) {
 
 bool SaveRequestCopy(TXMLObject& request, const std::string& path, std::string& failure) {
   const TPasswordLeftOut blank(request);
-  return Reported([&] { request.SaveToFile(path); }, failure);
+  return Reported([&] { request.SaveToFile(path, TFileAccess::OwnerOnly); }, failure);
 }
 
 bool SaveReplyCopy(const TXMLObject& reply, const std::string& path, std::string& failure) {
-  return Reported([&] { reply.SaveToFile(path); }, failure);
+  return Reported([&] { reply.SaveToFile(path, TFileAccess::OwnerOnly); }, failure);
 }
 
 bool SaveSessionPage(const std::string& path, const TStringList& receiptLines,
                      std::string& failure) {
-  return Reported([&] { WriteFileAtomically(path, SessionPageText(receiptLines)); }, failure);
+  return Reported(
+      [&] { WriteFileAtomically(path, SessionPageText(receiptLines), TFileAccess::OwnerOnly); },
+      failure);
 }

@@ -195,7 +195,9 @@ std::string TXMLObject::AsText() const {
 
 void TXMLObject::WriteTo(std::ostream& out) const { WriteBytes(out, AsText(), ""); }
 
-void TXMLObject::SaveToFile(const std::string& path) const { WriteFileAtomically(path, AsText()); }
+void TXMLObject::SaveToFile(const std::string& path, TFileAccess access) const {
+  WriteFileAtomically(path, AsText(), access);
+}
 
 void TXMLObject::LoadFromFile(const std::string& path) { LoadFromString(ReadFileBytes(path)); }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "filing/core/TXMLObjectList.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/TStringList.h"
 
 #include <iosfwd>
@@ -72,7 +73,7 @@ public:
   std::string AsText() const;
   // Replaces the file as a whole, so it is never left half-written;
   // TInOutError when that fails.
-  void SaveToFile(const std::string& path) const;
+  void SaveToFile(const std::string& path, TFileAccess access = TFileAccess::AsBefore) const;
   // Parses message text into this element: children are added, and the
   // declaration of the text renames this element to "?xml".
   void LoadFromString(std::string_view text);

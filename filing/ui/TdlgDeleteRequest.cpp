@@ -1,7 +1,7 @@
 #include "TdlgDeleteRequest.h"
 
 #include "FilingLook.h"
-#include "filing/core/CorrelationID.h"
+#include "model/CorrelationID.h"
 #include "platform/qt/QtText.h"
 
 #include <QLabel>

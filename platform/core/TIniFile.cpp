@@ -78,17 +78,24 @@ bool TIniFile::SectionExists(std::string_view section) const {
   return FindSection(section, span);
 }
 
-TIniFile::TKeyValues TIniFile::ReadSectionValues(std::string_view section) const {
+TIniFile::TKeyValues TIniFile::ReadSectionLines(std::string_view section) const {
   TKeyValues values;
   TSectionSpan span{};
   if (!FindSection(section, span)) return values;
-  std::unordered_set<std::string> seen;  // upper-cased: the first of equal keys wins
   for (std::size_t i = span.HeaderLine + 1; i < span.BodyEnd; ++i) {
     const std::string_view line = LineText(i);
     std::string key, value;
     if (IsComment(Trim(line)) || !SplitKeyValue(line, key, value)) continue;
-    if (seen.insert(UpperCase(key)).second) values.emplace_back(std::move(key), std::move(value));
+    values.emplace_back(std::move(key), std::move(value));
   }
+  return values;
+}
+
+TIniFile::TKeyValues TIniFile::ReadSectionValues(std::string_view section) const {
+  TKeyValues values;
+  std::unordered_set<std::string> seen;  // upper-cased: the first of equal keys wins
+  for (auto& kv : ReadSectionLines(section))
+    if (seen.insert(UpperCase(kv.first)).second) values.push_back(std::move(kv));
   return values;
 }
 

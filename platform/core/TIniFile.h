@@ -28,6 +28,8 @@ public:
   int ReadInteger(std::string_view section, std::string_view key, int fallback) const;
   // The section's keys and values in file order, a repeated key only once.
   TKeyValues ReadSectionValues(std::string_view section) const;
+  // Every key line of the section in file order, a repeated key each time.
+  TKeyValues ReadSectionLines(std::string_view section) const;
 
   // Replaces the section's lines (appending the section when it is missing)
   // and writes the file through an atomic replacement. A line break inside a

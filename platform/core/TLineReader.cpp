@@ -8,7 +8,6 @@
 #include <algorithm>
 
 namespace {
-constexpr std::size_t ShortLineLength = 255;
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 }  // namespace
 

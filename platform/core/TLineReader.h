@@ -21,7 +21,8 @@ public:
 
   // One whole line without its line end.
   std::string ReadLine();
-  // As ReadLine, keeping at most the first 255 characters.
+  // As ReadLine, keeping at most the first ShortLineLength characters.
+  static constexpr std::size_t ShortLineLength = 255;
   std::string ReadShortLine();
 
   // Number lines: blanks, tabs and line ends before the number are skipped,

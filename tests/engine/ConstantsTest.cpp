@@ -98,6 +98,85 @@ TEST_F(Constants, ABrokenConstantNamesTheFileTheKeyAndTheTextFound) {
   }
 }
 
+// A value that converts but makes no sense for its kind computes nonsense
+// without a word, so it stops the start as a broken one does.
+TEST_F(Constants, AValueOutsideItsKindsRangeOrGivenTwiceIsRefusedNamingKeyAndRule) {
+  struct Case {
+    const char* What;
+    std::string Text;
+    const char* Section;
+    const char* Key;
+    const char* Found;
+    const char* Rule;  // a part of the message
+  };
+  const char* const Rate = "a rate or fraction from 0 to 1";
+  const char* const Amount = "an amount from 0 to 1000000000";
+  const char* const Date = "a real date from 01/01/1900 to 31/12/2010";
+  const char* const Index = "an index figure from 1 to 1000000000";
+  const char* const Once = "where each key may stand only once";
+  const Case cases[] = {
+      {"a rate as a percentage", WithLine("C9=0.22", "C9=22"), "Variables", "C9", "22", Rate},
+      {"a negative rate", WithLine("C7=0.10", "C7=-0.10"), "Variables", "C7", "-0.10", Rate},
+      {"a grossing divisor above 1", WithLine("F11=0.78", "F11=1.78"), "Variables", "F11", "1.78",
+       Rate},
+      {"a huge amount", WithLine("F10=28400", "F10=1e300"), "Variables", "F10", "1e300", Amount},
+      {"a negative allowance", WithLine("C13=4385", "C13=-4385"), "Variables", "C13", "-4385",
+       Amount},
+      {"a taper above a hundred percent", WithLine("B59=87.5", "B59=187.5"), "Variables", "B59",
+       "187.5", "a percentage from 0 to 100"},
+      {"a date before 1900", WithLine("C30=01/01/1900", "C30=31/12/1899"), "Variables", "C30",
+       "31/12/1899", Date},
+      {"a date after 2010", WithLine("B96=04/09/2001", "B96=01/01/2011"), "Variables", "B96",
+       "01/01/2011", Date},
+      {"a year far off", WithLine("E6=2001", "E6=2101"), "Variables", "E6", "2101",
+       "a year from 1900 to 2010"},
+      {"no days in a year", WithLine("E4=365", "E4=0"), "Variables", "E4", "0", "365 or 366"},
+      {"a key given twice", WithLine("C9=0.22", "C9=0.22\r\nC9=0.23"), "Variables", "C9", "0.23",
+       Once},
+      {"a key given twice in another case", WithLine("F10=28400", "F10=28400\r\nf10=28400"),
+       "Variables", "f10", "28400", Once},
+      {"a month of the prices index missing", WithLine("Jun=97.79", ""), "RPI - 1986", "Jun", "",
+       Index},
+      {"the last month indexed missing", WithLine("Apr=162.6", ""), "RPI - 1998", "Apr", "", Index},
+      {"a month of the prices index at 0", WithLine("Mar=79.44", "Mar=0"), "RPI - 1982", "Mar",
+       "0", Index},
+      {"a month of the prices index given twice", WithLine("Apr=162.6", "Apr=162.6\r\nApr=126.6"),
+       "RPI - 1998", "Apr", "126.6", Once},
+  };
+  for (const auto& c : cases) {
+    try {
+      TFiscora engine(TIniFile::FromText(c.Text, "/opt/fiscora/FR2001.INI"));
+      ADD_FAILURE() << c.What << ": loaded";
+    } catch (const TSettingsError& e) {
+      EXPECT_EQ(e.FileName, "/opt/fiscora/FR2001.INI") << c.What;
+      EXPECT_EQ(e.Section, c.Section) << c.What;
+      EXPECT_EQ(e.Key, c.Key) << c.What;
+      EXPECT_EQ(e.Text, c.Found) << c.What;
+      EXPECT_THAT(e.what(), HasSubstr("/opt/fiscora/FR2001.INI")) << c.What;
+      EXPECT_THAT(e.what(), HasSubstr(" " + std::string(c.Key) + " in its [" + c.Section + "]"))
+          << c.What;
+      EXPECT_THAT(e.what(), HasSubstr(c.Rule)) << c.What;
+    }
+  }
+}
+
+TEST_F(Constants, TheEndsOfEachRangeAndMonthsNeverIndexedLoad) {
+  std::string text = ShippedText();
+  const auto change = [&text](const std::string& line, const std::string& replacement) {
+    text.replace(text.find("\r\n" + line + "\r\n") + 2, line.size(), replacement);
+  };
+  change("C9=0.22", "C9=1");
+  change("C7=0.10", "C7=0");
+  change("F10=28400", "F10=1000000000");
+  change("B96=04/09/2001", "B96=31/12/2010");
+  change("May=163.5", "; May 1998 is never indexed");
+  const TFiscora engine(TIniFile::FromText(text, "FR2001.INI"));
+  EXPECT_EQ(engine.Varia().C9, 1);
+  EXPECT_EQ(engine.Varia().C7, 0);
+  EXPECT_EQ(engine.Varia().F10, 1e9);
+  EXPECT_EQ(engine.Varia().B96, EncodeDate(2010, 12, 31));
+}
+
 TEST_F(Constants, AHugeValueIsQuotedShort) {
   const std::string huge = "0." + std::string(1'000'000, '2') + std::string(1, '\0') + "x";
   try {

@@ -2,8 +2,11 @@
 
 #include "model/ShareSchemes.h"
 #include "platform/core/FormatSettings.h"
+#include "platform/core/TInOutError.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -62,18 +65,30 @@ TEST_F(ShareSchemes, AnEventOfEachKindIsReadInItsOwnLayoutAndWrittenBackAsItWas)
   EXPECT_EQ(SavedRecord(s), bytes);
 }
 
-TEST_F(ShareSchemes, TwoKindsKeepATagLineOfAnyLength) {
+TEST_F(ShareSchemes, TwoKindsKeepATagLineOfAnyLengthAndTheOthersRefuseOneTooLong) {
   const std::string longTag = "[" + std::string(300, 'x') + "]";
   std::string bytes = Fixture("share-schemes.tax");
-  for (const char* tag : {"[Approved taxable event]", "[Discretionary taxable event]",
-                          "[Unapproved taxable event]", "[All Employee Event]"})
+  for (const char* tag : {"[Discretionary taxable event]", "[Unapproved taxable event]"})
     bytes.replace(bytes.find(tag), std::string(tag).size(), longTag);
   TShareSchemes s;
   ASSERT_TRUE(LoadRecord(s, bytes));
-  EXPECT_EQ(s.ApprovedEvents[0].Tag, longTag.substr(0, 255));
   EXPECT_EQ(s.DiscretionaryEvents[0].Tag, longTag);
   EXPECT_EQ(s.UnapprovedEvents[0].Tag, longTag);
-  EXPECT_EQ(s.AllEmployeeEvents[0].Tag, longTag.substr(0, 255));
+
+  // Cut to the most a tag may have, it would lose its "]" and the file saved
+  // would not load again.
+  for (const char* tag : {"[Approved taxable event]", "[All Employee Event]"}) {
+    std::string changed = Fixture("share-schemes.tax");
+    const std::size_t at = changed.find(tag);
+    changed.replace(at, std::string(tag).size(), longTag);
+    try {
+      LoadRecord(s, changed);
+      ADD_FAILURE() << tag << ": loaded";
+    } catch (const TInOutError& e) {
+      EXPECT_EQ(e.LineNo, int(std::count(changed.begin(), changed.begin() + at, '\n')) + 1) << tag;
+      EXPECT_NE(e.What.find("302 characters"), std::string::npos) << e.What;
+    }
+  }
 }
 
 TEST_F(ShareSchemes, HasShareSchemeDataWhenAnyEventHasAReference) {

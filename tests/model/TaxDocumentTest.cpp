@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -158,13 +160,11 @@ TEST_F(TaxDocument, TypedLineBreaksCannotShiftTheLinesAfterThem) {
   doc.PersonalDetails.FirstNames = "Ann\r\n7.0";
   doc.PersonalDetails.Address = TStringList{"1 High St\nLeeds", "LS1"};
   doc.PersonalDetails.Telephone = "0113";
-  doc.CorrelationID = "ID\r\n";
   TTaxDocument reloaded;
   ASSERT_EQ(LoadBytes(reloaded, Saved(doc)), "");
   EXPECT_EQ(reloaded.PersonalDetails.FirstNames, "Ann  7.0");
   EXPECT_EQ(reloaded.PersonalDetails.Address, (TStringList{"1 High St Leeds", "LS1"}));
   EXPECT_EQ(reloaded.PersonalDetails.Telephone, "0113");
-  EXPECT_EQ(reloaded.CorrelationID, "ID  ");
 }
 
 TEST_F(TaxDocument, LargeAmountsKeepTheirPence) {
@@ -390,4 +390,127 @@ TEST_F(TaxDocument, AFolderIsNoDocument) {
     EXPECT_EQ(e.What, "this is a folder, not a file");
   }
   std::filesystem::remove_all(folder);
+}
+
+namespace {
+
+std::vector<std::string> LinesOf(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    const std::size_t end = bytes.find("\r\n", pos);
+    lines.push_back(bytes.substr(pos, end - pos));
+    pos = end + 2;
+  }
+  return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const auto& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+// The whole document that the fuzz target starts from: every section filled.
+std::string EverySectionFilled() {
+  return ReadFileBytes(SourcePath("tests/fuzz/corpus/tax_document/every-section-filled.tax"));
+}
+
+}  // namespace
+
+TEST_F(TaxDocument, EverySoundDocumentLoadsAndSavesByteIdentical) {
+  for (const std::string& bytes : {EverySectionFilled(), Fixture("new-document.tax")}) {
+    TTaxDocument doc;
+    ASSERT_EQ(LoadBytes(doc, bytes), "");
+    EXPECT_EQ(Saved(doc), bytes);
+  }
+}
+
+// A line deleted, doubled, swapped or broken shifts every line after it: the
+// next tag line read then holds something else, and the load fails there
+// rather than reading names as dates and saving less than the file held.
+TEST_F(TaxDocument, AShiftedOrBrokenLineFailsNamingTheFileAndTheLine) {
+  const std::vector<std::string> sound = LinesOf(EverySectionFilled());
+  const auto at = [&sound](const std::string& line) {  // 1-based, as the messages count
+    return int(std::find(sound.begin(), sound.end(), line) - sound.begin()) + 1;
+  };
+  const auto deleted = [&sound](int n) {
+    auto lines = sound;
+    lines.erase(lines.begin() + n - 1);
+    return Joined(lines);
+  };
+  const auto doubled = [&sound](int n) {
+    auto lines = sound;
+    lines.insert(lines.begin() + n - 1, lines[n - 1]);
+    return Joined(lines);
+  };
+  const auto swapped = [&sound](int n) {  // line n and the one after it
+    auto lines = sound;
+    std::swap(lines[n - 1], lines[n]);
+    return Joined(lines);
+  };
+  const auto lineEnd = [&sound](int n, const std::string& end) {  // after line n
+    std::string bytes;
+    for (int i = 1; i <= int(sound.size()); ++i) bytes += sound[i - 1] + (i == n ? end : "\r\n");
+    return bytes;
+  };
+  const int income = at("[Income]"), employment = at("[Employment]"), job = at("[Job]");
+  const int expenses = at("[Expenses]"), outgoings = at("[Outgoings]");
+  struct Case {
+    const char* What;
+    std::string Bytes;
+    int Line;
+  };
+  // Where a multi-line text stands before the damage it reads on to its next
+  // end marker, so the load fails further on, at a line counted by hand.
+  const Case cases[] = {
+      {"a tag deleted", deleted(income), income + 1},
+      {"the line before a tag deleted", deleted(income - 1), 82},
+      {"the count after a tag deleted", deleted(employment + 1), employment + 1},
+      {"the line before a record's tag deleted", deleted(expenses - 1), 227},
+      {"a line before a tag doubled", doubled(job - 1), job},
+      {"a tag doubled", doubled(outgoings), outgoings + 2},
+      {"a tag swapped with the line after it", swapped(job), job},
+      {"a tag swapped with the line before it", swapped(expenses - 1), expenses + 1},
+      {"a line end lost before a tag", lineEnd(income - 1, ""), 82},
+      {"a line end lost after a tag", lineEnd(job, ""), job},
+      {"a line end cut to CR before a tag", lineEnd(expenses - 1, "\r"), 227},
+      {"a line end doubled before a tag", lineEnd(outgoings - 1, "\r\n\r\n"), outgoings},
+  };
+  for (const auto& c : cases) {
+    const TInOutError e = LoadError(c.Bytes);
+    EXPECT_EQ(e.FileName, "test.tax") << c.What;
+    EXPECT_EQ(e.LineNo, c.Line) << c.What << ": " << e.What;
+  }
+}
+
+TEST_F(TaxDocument, TheCorrelationIdentifierIsCheckedAsItIsRead) {
+  const std::string head = CrLf({"[Tax Document]", "7.0"});
+  const std::string newDocument = Fixture("new-document.tax");
+  ASSERT_TRUE(newDocument.starts_with(head + "\r\n"));
+  const std::string rest = newDocument.substr(head.size() + 2);
+  struct Case {
+    const char* What;
+    std::string Bytes;
+    const char* ID;  // nullptr: refused
+  };
+  const Case cases[] = {
+      {"none yet", head + "\r\n" + rest, ""},
+      {"the gateway's", head + "0123456789ABCDEF\r\n" + rest, "0123456789ABCDEF"},
+      {"its line deleted", head + rest, nullptr},
+      {"a blank inside", head + "ID 1\r\n" + rest, nullptr},
+      {"markup", head + "<ID>\r\n" + rest, nullptr},
+      {"too long", head + std::string(256, 'F') + "\r\n" + rest, nullptr},
+  };
+  for (const auto& c : cases) {
+    TTaxDocument doc;
+    if (c.ID) {
+      EXPECT_EQ(LoadBytes(doc, c.Bytes), "") << c.What;
+      EXPECT_EQ(doc.CorrelationID, c.ID) << c.What;
+      continue;
+    }
+    const TInOutError e = LoadError(c.Bytes);
+    EXPECT_EQ(e.FileName, "test.tax") << c.What;
+    EXPECT_EQ(e.LineNo, 3) << c.What;
+    EXPECT_NE(e.What.find("correlation identifier"), std::string::npos) << e.What;
+  }
 }

@@ -4,11 +4,16 @@
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/TIniFile.h"
+#include "platform/qt/QtText.h"
 #include "shell/TRecentFiles.h"
+#include "shell/TSingleInstance.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
 #include <QThread>
 
 #include <algorithm>
@@ -115,4 +120,39 @@ TEST_F(HandOver, AFirstStartWithAPathOpensItThroughTheHandOverFile) {
   TRecentFiles recent;
   recent.Load(TIniFile(TempPath("config/fiscora2001/FR2001.INI")));
   EXPECT_EQ(recent.Items(), std::vector<std::string>{path});
+}
+
+// The running program reads a later start's line on its socket. A client that
+// sends on and on without a line end is dropped once it has sent more than a
+// line may hold, instead of being buffered until memory runs out; later
+// starts are answered as before.
+TEST_F(ShellTest, AHandOverLineWithoutEndIsCutOffAndItsSenderDropped) {
+  QDir(Temp.path()).mkpath("runtime");
+  const std::string folder = TempPath("runtime/");
+  TSingleInstance instance(folder);
+  ASSERT_TRUE(instance.Acquire());
+  std::vector<std::string> received;
+  instance.OnPath = [&received](const std::string& path) { received.push_back(path); };
+
+  QLocalSocket flood;
+  flood.connectToServer(PathToQt(folder + "FR2001.socket"));
+  ASSERT_TRUE(flood.waitForConnected(5000));
+  QSignalSpy dropped(&flood, &QLocalSocket::disconnected);
+  const QByteArray chunk(64 * 1024, 'x');
+  for (int i = 0; i < 64 && dropped.isEmpty(); ++i) {  // 4 MB at most
+    flood.write(chunk);
+    QTest::qWait(0);
+  }
+  EXPECT_TRUE(!dropped.isEmpty() || dropped.wait(10000));
+  EXPECT_TRUE(received.empty());
+
+  WriteFileAtomically(instance.HandOverFile(), "/home/ann/2001.tax\r\n");
+  QLocalSocket later;
+  later.connectToServer(PathToQt(folder + "FR2001.socket"));
+  ASSERT_TRUE(later.waitForConnected(5000));
+  later.write(QByteArray(OpenFileToken) + "\n");
+  ASSERT_TRUE(QTest::qWaitFor([&later] { return later.canReadLine(); }, 10000));
+  EXPECT_EQ(later.readLine(), "OK\n");
+  ASSERT_TRUE(QTest::qWaitFor([&received] { return !received.empty(); }, 10000));
+  EXPECT_EQ(received, std::vector<std::string>{"/home/ann/2001.tax"});
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -186,4 +187,26 @@ TEST_F(MessageCopiesOnDisk, ADeepReplysCopyGrowsWithTheReply) {
   }
   EXPECT_LT(perByte[0], 5.0);
   EXPECT_LT(perByte[1], perByte[0] * 1.1);  // four times the depth: not four times the bytes a level
+}
+
+// They hold the return, the NI number and the gateway user ID.
+TEST_F(MessageCopiesOnDisk, CopiesAndTheSessionPageAreTheUsersAlone) {
+  const mode_t userMask = umask(022);
+  const std::string request = CopyPath(Base, TCopy::SubmissionRequest);
+  const std::string reply = CopyPath(Base, TCopy::SubmissionResponse);
+  const std::string page = (Folder / SessionPageFileName).string();
+  WriteFileAtomically(page, "an older, readable page");  // replaced, it is private too
+
+  std::string failure;
+  ASSERT_TRUE(SaveRequestCopy(*BuildMessage(TMessageKind::SubmissionRequest, Login()), request,
+                              failure))
+      << failure;
+  TXMLObject parsed("SubmissionResponse");
+  parsed.LoadFromString("<GovTalkMessage/>");
+  ASSERT_TRUE(SaveReplyCopy(parsed, reply, failure)) << failure;
+  ASSERT_TRUE(SaveSessionPage(page, {"<P>"}, failure)) << failure;
+  umask(userMask);
+  for (const std::string& path : {request, reply, page})
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write)
+        << path;
 }

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -108,7 +112,7 @@ TEST_F(AtomicFile, AReadOnlyFileIsRefusedAndKept) {
   EXPECT_EQ(FilesInFolder(), 1);
 }
 
-TEST_F(AtomicFile, ASaveRemovesOnlyTheTemporariesEarlierSavesOfItsFileLeft) {
+TEST_F(AtomicFile, ASaveRemovesOnlyTheStaleTemporariesEarlierSavesOfItsFileLeft) {
   const std::vector<std::string> leftovers = {"ann.tax.~a1B2c3", "ann.tax.~XXXXXX"};
   const std::vector<std::string> others = {
       "ann.tax.~a1B2c",     // too short
@@ -120,15 +124,173 @@ TEST_F(AtomicFile, ASaveRemovesOnlyTheTemporariesEarlierSavesOfItsFileLeft) {
       "ann.tax~a1B2c3",     //
       "xann.tax.~a1B2c3",   //
   };
+  // Another program may be writing a recent one this moment.
+  const std::vector<std::string> recent = {"ann.tax.~Fresh1", "ann.tax.~9Mins0"};
+  const auto now = fs::file_time_type::clock::now();
   for (const auto& name : leftovers) WriteFileAtomically((Folder / name).string(), "half");
   for (const auto& name : others) WriteFileAtomically((Folder / name).string(), "keep");
+  for (const auto& name : recent) WriteFileAtomically((Folder / name).string(), "under way");
+  for (const auto& name : leftovers) fs::last_write_time(Folder / name, now - std::chrono::minutes(11));
+  for (const auto& name : others) fs::last_write_time(Folder / name, now - std::chrono::hours(1));
+  fs::last_write_time(Folder / "ann.tax.~9Mins0", now - std::chrono::minutes(9));
   fs::create_directory(Folder / "ann.tax.~Folder");
+  fs::last_write_time(Folder / "ann.tax.~Folder", now - std::chrono::hours(1));
 
   WriteFileAtomically(Path, "saved");
   for (const auto& name : leftovers) EXPECT_FALSE(fs::exists(Folder / name)) << name;
   for (const auto& name : others) EXPECT_EQ(ReadFileBytes((Folder / name).string()), "keep") << name;
+  for (const auto& name : recent)
+    EXPECT_EQ(ReadFileBytes((Folder / name).string()), "under way") << name;
   EXPECT_TRUE(fs::is_directory(Folder / "ann.tax.~Folder"));
   EXPECT_EQ(ReadFileBytes(Path), "saved");
+}
+
+namespace {
+
+// A whole document of one letter, with its length and letter at both ends, so
+// that a torn or mixed file shows.
+std::string WholeDocument(char letter, std::size_t size) {
+  const std::string mark = std::string(1, letter) + std::to_string(size) + ";";
+  return mark + std::string(size, letter) + mark;
+}
+
+bool IsWhole(const std::string& bytes) {
+  for (const char letter : {'A', 'B'})
+    for (const std::size_t size : {std::size_t(1000), std::size_t(200000)})
+      if (bytes == WholeDocument(letter, size)) return true;
+  return false;
+}
+
+// Saves in a loop in a child process; its exit code is the number of saves
+// that failed (at most 1: it stops at the first).
+pid_t SaveInAChild(const std::string& path, char letter, int saves) {
+  const pid_t child = fork();
+  if (child != 0) return child;
+  try {
+    for (int i = 0; i < saves; ++i)
+      WriteFileAtomically(path, WholeDocument(letter, i % 2 ? 1000 : 200000));
+  } catch (const TInOutError& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    _exit(1);
+  }
+  _exit(0);
+}
+
+}  // namespace
+
+TEST_F(AtomicFile, TwoProgramsSavingOneFileBothSucceedAndItIsAlwaysWhole) {
+  WriteFileAtomically(Path, WholeDocument('A', 1000));
+  constexpr int Saves = 150;
+  const pid_t a = SaveInAChild(Path, 'A', Saves);
+  const pid_t b = SaveInAChild(Path, 'B', Saves);
+  ASSERT_GT(a, 0);
+  ASSERT_GT(b, 0);
+
+  int torn = 0;
+  for (int running = 2; running > 0;) {
+    if (!IsWhole(ReadFileBytes(Path))) ++torn;
+    for (const pid_t child : {a, b}) {
+      int status = 0;
+      if (waitpid(child, &status, WNOHANG) != child) continue;
+      --running;
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+    }
+  }
+  EXPECT_EQ(torn, 0);
+  EXPECT_TRUE(IsWhole(ReadFileBytes(Path)));
+  EXPECT_EQ(FilesInFolder(), 1);  // no temporary left behind
+}
+
+TEST_F(AtomicFile, PrivateFilesAreTheUsersAloneAndOthersKeepTheirModeOrFollowTheUmask) {
+  const mode_t userMask = umask(022);
+  const auto modeOf = [](const std::string& path) {
+    struct stat st {};
+    stat(path.c_str(), &st);
+    return st.st_mode & 07777;
+  };
+  const std::string copy = (Folder / "SubmissionRequest.xml").string();
+  WriteFileAtomically(copy, "<new/>", TFileAccess::OwnerOnly);
+  EXPECT_EQ(modeOf(copy), 0600u);
+  chmod(copy.c_str(), 0644);  // as an older version wrote them
+  WriteFileAtomically(copy, "<again/>", TFileAccess::OwnerOnly);
+  EXPECT_EQ(modeOf(copy), 0600u);
+
+  WriteFileAtomically(Path, "new document");
+  EXPECT_EQ(modeOf(Path), 0644u);
+  chmod(Path.c_str(), 0640);
+  WriteFileAtomically(Path, "saved again");
+  EXPECT_EQ(modeOf(Path), 0640u);
+  umask(077);
+  const std::string other = (Folder / "bob.tax").string();
+  WriteFileAtomically(other, "new document");
+  EXPECT_EQ(modeOf(other), 0600u);
+  umask(userMask);
+}
+
+TEST_F(AtomicFile, WhatIsNotARegularFileIsRefusedAtOnce) {
+  const std::string pipe = (Folder / "pipe.tax").string();
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string& path : {pipe, std::string("/dev/zero"), std::string("/dev/null")}) {
+    try {
+      ReadFileBytes(path);  // a pipe would wait for a writer, /dev/zero never end
+      ADD_FAILURE() << path << " read";
+    } catch (const TInOutError& e) {
+      EXPECT_EQ(e.FileName, path);
+      EXPECT_NE(e.What.find("not a regular file"), std::string::npos) << e.What;
+    }
+  }
+  EXPECT_THROW(WriteFileAtomically(pipe, "x"), TInOutError);
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_EQ(FilesInFolder(), 1);
+}
+
+// The kernel's rule for links in sticky folders that anyone may write to: a
+// link there is followed only when the user or the folder's owner made it.
+TEST_F(AtomicFile, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
+  if (geteuid() != 0) GTEST_SKIP() << "making a link another user owns needs the superuser";
+  constexpr uid_t Other = 65534;
+  struct Case {
+    const char* What;
+    mode_t FolderMode;
+    uid_t FolderOwner, LinkOwner;
+    bool Followed;
+  };
+  const Case cases[] = {
+      {"another user's link in a shared folder", 01777, 0, Other, false},
+      {"the user's own link in a shared folder", 01777, Other, 0, true},
+      {"the folder owner's link in a shared folder", 01777, Other, Other, true},
+      {"another user's link in a folder that is not sticky", 0777, 0, Other, true},
+      {"another user's link in a sticky folder only some may write", 01775, 0, Other, true},
+  };
+  const std::string victim = (Folder / "victim.tax").string();
+  for (const Case& c : cases) {
+    WriteFileAtomically(victim, "the user's own file");
+    const fs::path shared = Folder / "shared";
+    fs::remove_all(shared);
+    fs::create_directory(shared);
+    ASSERT_EQ(chown(shared.c_str(), c.FolderOwner, c.FolderOwner), 0);
+    ASSERT_EQ(chmod(shared.c_str(), c.FolderMode), 0);
+    const std::string link = (shared / "returnSubmissionRequest.xml").string();
+    fs::create_symlink(victim, link);
+    ASSERT_EQ(lchown(link.c_str(), c.LinkOwner, c.LinkOwner), 0);
+
+    if (c.Followed) {
+      WriteFileAtomically(link, "copy");
+      EXPECT_EQ(ReadFileBytes(victim), "copy") << c.What;
+      EXPECT_TRUE(fs::is_symlink(link)) << c.What;
+      continue;
+    }
+    try {
+      WriteFileAtomically(link, "copy", TFileAccess::OwnerOnly);
+      ADD_FAILURE() << c.What << ": written";
+    } catch (const TInOutError& e) {
+      EXPECT_EQ(e.FileName, link) << c.What;
+      EXPECT_NE(e.What.find("another user"), std::string::npos) << e.What;
+    }
+    EXPECT_EQ(ReadFileBytes(victim), "the user's own file") << c.What;
+    EXPECT_EQ(std::distance(fs::directory_iterator(shared), fs::directory_iterator()), 1)
+        << c.What;
+  }
 }
 
 TEST_F(AtomicFile, AFolderOrAPathThatCannotBeLookedAtIsAClearError) {

@@ -37,6 +37,9 @@ TEST(IniFile, ReadsWithTheProfileRules) {
   const auto values = ini.ReadSectionValues("Variables");
   ASSERT_EQ(values.size(), 2u);
   EXPECT_EQ(values[0], (std::pair<std::string, std::string>{"C9", "0.22"}));
+  // Every line, for a reader that must refuse a key given twice.
+  EXPECT_EQ(ini.ReadSectionLines("Variables"),
+            (TIniFile::TKeyValues{{"C9", "0.22"}, {"c9", "0.99"}, {"H2", ""}}));
 }
 
 class IniFileOnDisk : public ::testing::Test {

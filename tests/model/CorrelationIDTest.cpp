@@ -1,4 +1,4 @@
-#include "filing/core/CorrelationID.h"
+#include "model/CorrelationID.h"
 
 #include <gtest/gtest.h>
 
