@@ -129,13 +129,13 @@ TEST_F(EmploymentPages, OnlyTheTaxFieldsTakeANegativeAmount) {
     page->SavePage();
   }
   EXPECT_EQ(Job(0).TaxDeducted, -250);
-  EXPECT_EQ(Job(0).Tips, 5);  // the minus sign is refused as it is typed
+  EXPECT_EQ(Job(0).Tips, 0);  // the minus sign is refused, not dropped
   auto page = Open<TfMORIncome>();
   Type(*page, "ovcnSalaryStipendTaxPaid", "-120.00");
   Type(*page, "ovcnFees", "-3");
   page->SavePage();
   EXPECT_EQ(Minister().SalaryOrStipendTax, -120);
-  EXPECT_EQ(Minister().Fees, 3);
+  EXPECT_EQ(Minister().Fees, 0);
 }
 
 TEST_F(EmploymentPages, ClearingDirectorClearsAndDisablesCloseCompany) {
