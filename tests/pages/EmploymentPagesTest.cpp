@@ -150,6 +150,35 @@ TEST_F(EmploymentPages, ClearingDirectorClearsAndDisablesCloseCompany) {
   EXPECT_EQ(Job(0).CloseCompany, 0);
 }
 
+// Loading and storing never change the answer: only the user's click on the
+// director box clears it.
+TEST_F(EmploymentPages, ACloseCompanyAnswerWithoutADirectorSurvivesLoadAndStore) {
+  Job(0).Director = 0;
+  Job(0).CloseCompany = 1;
+  Doc.Modified = false;
+  auto page = Open<TfEmployerDetails>();
+  auto* close = page->findChild<QCheckBox*>("vcbEmpCloseCompany");
+  EXPECT_FALSE(close->isEnabled());
+  EXPECT_TRUE(close->isChecked());
+  page->SavePage();
+  page->LoadPage();
+  page->SavePage();
+  EXPECT_EQ(Job(0).CloseCompany, 1);
+  EXPECT_FALSE(Doc.Modified);
+
+  auto* director = page->findChild<QCheckBox*>("vcbEmpDirector");
+  director->click();  // ticked: the answer stands and can be changed
+  EXPECT_TRUE(close->isEnabled());
+  EXPECT_TRUE(close->isChecked());
+  page->SavePage();
+  EXPECT_EQ(Job(0).Director, 1);
+  EXPECT_EQ(Job(0).CloseCompany, 1);
+  director->click();  // cleared by the user: the answer goes with it
+  page->SavePage();
+  EXPECT_EQ(Job(0).CloseCompany, 0);
+  EXPECT_TRUE(Doc.Modified);
+}
+
 TEST_F(EmploymentPages, ThePaidAtRateRuleClearsExcludedItemsInTheDocument) {
   Minister().PaidAt8500OrMore = 0;
   Minister().ExcludedItems = 75;
