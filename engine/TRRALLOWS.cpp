@@ -21,9 +21,12 @@ bool TRRALLOWS::WidowedAtEndOfYear() {
   return Document().PersonalDetails.MaritalStatusEnd == MaritalStatus::Widowed;
 }
 
+// A husband whose wife dies in the year keeps the allowance for that year; a
+// widow's share of it goes through the transfer rules instead.
 bool TRRALLOWS::CanClaimMarriedCouplesAllowance() {
   if (Root.Married().MarriageAgeDate() > Root.Varia().C21) return false;
-  if (WidowedAtEndOfYear()) return false;
+  if (WidowedAtEndOfYear())
+    return MarriedAtStartOfYear() && Document().PersonalDetails.Male == 1;
   return MarriedAtStartOfYear() || MarriedAtEndOfYear();
 }
 

@@ -64,6 +64,8 @@ void ReadStringList(TLineReader& in, TStringList& list, double version) {
     std::string line = in.ReadLine();
     const bool last = !line.empty() && line.back() == marker;
     if (last) line.pop_back();
+    // The marker alone on the first line is how an empty text is written.
+    if (last && line.empty() && list.Empty()) return;
     list.Add(std::move(line));
     if (last) return;
   }

@@ -30,7 +30,8 @@ bool IsValidDate(std::string_view text);
 std::string NormaliseDate(std::string_view text, int pivot);
 
 // A multi-line text: its lines, the last ending in the character 255 (a "?"
-// before file version 4). TInOutError when the file ends before the marker.
+// before file version 4); an empty text is the marker alone, and reads back
+// as no lines. TInOutError when the file ends before the marker.
 void ReadStringList(TLineReader& in, TStringList& list, double version);
 void WriteStringList(TLineWriter& out, const TStringList& list);
 

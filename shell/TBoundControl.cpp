@@ -2,7 +2,7 @@
 
 #include "TfDlgAddInfo.h"
 #include "platform/qt/QtText.h"
-#include "platform/qt/TDateField.h"
+#include "platform/qt/TEntryField.h"
 #include "platform/qt/TNumericField.h"
 #include "platform/qt/TPictureField.h"
 
@@ -30,8 +30,8 @@ void SetRadio(QRadioButton& radio, bool chosen) {
 }  // namespace
 
 bool TBoundControl::Accepted() const {
-  auto* date = qobject_cast<TDateField*>(Input);
-  return !date || date->IsAccepted();
+  auto* entry = qobject_cast<TEntryField*>(Input);
+  return !entry || entry->IsAccepted();
 }
 
 std::string TBoundControl::Text() const {

@@ -19,7 +19,8 @@ public:
   QWidget* Input;
   QLabel* Label;  // none for a radio button or a button
 
-  // False for a date field holding no date: its field keeps its value.
+  // False for a date or number field holding a text it refuses: its field
+  // keeps its value.
   bool Accepted() const;
   // Texts are Windows-1252; a text is cut to the binding's MaxLength.
   std::string Text() const;

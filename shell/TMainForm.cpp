@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QStackedWidget>
@@ -80,9 +81,14 @@ TMainForm::~TMainForm() {
   for (const QObject* sender : senders) disconnect(sender, nullptr, this, nullptr);
 }
 
+// Only a folder that is there: the file dialog takes the last part of any
+// other path for the file name.
 QString TMainForm::DocumentFolder() const {
-  if (!LastFolder.empty()) return PathToQt(LastFolder);
-  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString last = PathToQt(LastFolder);
+  if (!LastFolder.empty() && QFileInfo(last).isDir()) return last;
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+  return QDir::homePath();
 }
 
 void TMainForm::FileNew() {

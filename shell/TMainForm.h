@@ -69,7 +69,8 @@ public:
   void ContextHelp();  // the active window's screen, or the contents
   void PopupControlsMenu(const QPoint& globalPos);
 
-  // Where documents are opened and saved when the user has not chosen yet.
+  // Where documents are opened and saved when the user has not chosen yet:
+  // the folder last used, else the documents folder, else the home folder.
   QString DocumentFolder() const;
   // True when no file has the path, or the user agrees to replace it.
   bool MayOverwrite(const QString& path);

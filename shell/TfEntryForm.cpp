@@ -384,9 +384,9 @@ void TfEntryForm::AddControl(const TBindingInfo& info, TTable& table) {
 void TfEntryForm::Watch(QWidget* input) {
   UseControlsMenu(input);
   if (auto* edit = qobject_cast<QLineEdit*>(input)) {
-    // A date field's refused text leaves the document as it was.
-    if (auto* date = qobject_cast<TDateField*>(edit))
-      connect(date, &TDateField::DateEdited, this, &TfEntryForm::DoChange);
+    // A date or number field's refused text leaves the document as it was.
+    if (auto* entry = qobject_cast<TEntryField*>(edit))
+      connect(entry, &TEntryField::Edited, this, &TfEntryForm::DoChange);
     else
       connect(edit, &QLineEdit::textEdited, this, &TfEntryForm::DoChange);
     connect(edit, &QLineEdit::selectionChanged, this, [this] { Host.UpdateCommandStates(); });

@@ -46,12 +46,12 @@ void TfMiniCalcBase::WatchGrid(TTableGrid& grid) {
 }
 
 void TfMiniCalcBase::WatchField(QLineEdit& field) {
-  if (auto* date = qobject_cast<TDateField*>(&field)) {
-    connect(date, &TDateField::DateEdited, this, &TfMiniCalcBase::DoChange);
-    date->SetCalendarLook(ProgramFont(9), Colour(LabelColour));
-  } else {
+  if (auto* entry = qobject_cast<TEntryField*>(&field))
+    connect(entry, &TEntryField::Edited, this, &TfMiniCalcBase::DoChange);
+  else
     connect(&field, &QLineEdit::textEdited, this, &TfMiniCalcBase::DoChange);
-  }
+  if (auto* date = qobject_cast<TDateField*>(&field))
+    date->SetCalendarLook(ProgramFont(9), Colour(LabelColour));
   field.installEventFilter(this);
 }
 

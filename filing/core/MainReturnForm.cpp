@@ -361,7 +361,7 @@ void AddMainReturnForm(TXMLObject& sa100, const TTaxDocument& document, TFiscora
   AddCalculation(form, engine);
   if (engine.ClaimRepayment()) AddRepayment(form, document);
   if (engine.TaxRefunded())
-    AddAmountGroup(form, "TaxRefunded", {{"AmountOfRefund", engine.SUM().TaxRefunded()}});
+    AddAmounts(AddTickedGroup(form, "TaxRefunded"), {{"AmountOfRefund", engine.SUM().TaxRefunded()}});
   if (document.PersonalDetails.DetailsIncorrect == 1)
     AddTickedGroup(form, "AreYourDetailsOnTheFrontOfTheFormWrong");
   AddOtherPersonalDetails(form, document);

@@ -125,7 +125,7 @@ void TfMCCGTGainLoss::LoadAsset() {
 // A row without a date is dropped, whatever its amount.
 void TfMCCGTGainLoss::StoreAsset() {
   TCGTAsset& asset = Asset();
-  asset.InitialValue = ovcnInitialValue->Value();
+  if (ovcnInitialValue->IsAccepted()) asset.InitialValue = ovcnInitialValue->Value();
   DoChange();
   Grid->EndEditing();
   TCGTAllowableExpenseList& expenses = asset.AllowableExpenses;
@@ -160,7 +160,7 @@ bool TfMCCGTGainLoss::Accept() {
 // expenses. The expense rows are not stored.
 void TfMCCGTGainLoss::vbPrintClick() {
   TCGTAsset& asset = Asset();
-  asset.InitialValue = ovcnInitialValue->Value();
+  if (ovcnInitialValue->IsAccepted()) asset.InitialValue = ovcnInitialValue->Value();
   DoChange();
   Grid->EndEditing();
 

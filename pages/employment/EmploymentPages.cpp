@@ -5,6 +5,8 @@
 #include "pages/minicalc/TfMCCompanyCars.h"
 #include "shell/TItemSelector.h"
 
+#include <QCheckBox>
+
 namespace {
 
 TOwningList<TJob>& Jobs(TTaxDocument& d) {
@@ -129,8 +131,14 @@ TfEmployerDetails::TfEmployerDetails(TTaxDocument& doc, TPageHost& host, QWidget
   setObjectName("TfEmployerDetails");
   AddPart<TListPartOf<TJob>>(EmployerBar, Jobs, &TJob::EmployerName);
   Bind(DetailsBindings, Job);
-  // Only a director's company can be a close company.
-  AddDependency("vcbEmpDirector", {"vcbEmpCloseCompany"}, true);
+  // Only a director's company can be a close company. The answer is cleared
+  // by the user's own click on the director box alone: a document read with
+  // the two at odds keeps both as they are.
+  AddDependency("vcbEmpDirector", {"vcbEmpCloseCompany"}, false);
+  connect(static_cast<QCheckBox*>(Control("vcbEmpDirector")->Input), &QCheckBox::clicked, this,
+          [this](bool director) {
+            if (!director) Control("vcbEmpCloseCompany")->Clear();
+          });
 }
 
 TfEmployerIncomeAndTaxPaid::TfEmployerIncomeAndTaxPaid(TTaxDocument& doc, TPageHost& host,

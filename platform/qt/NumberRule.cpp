@@ -17,34 +17,41 @@ bool AllowsMinus(const TNumberRule& rule) {
   return rule.Min <= -std::pow(10.0, -rule.Decimals);
 }
 
+const char* const TooLarge = "Too large for this box";
+
+std::string CharactersHint(const TNumberRule& rule) {
+  const bool minus = AllowsMinus(rule);
+  if (rule.Decimals == 0) return minus ? "Only digits and a leading minus sign" : "Only digits";
+  return minus ? "Only digits, one decimal point and a leading minus sign"
+               : "Only digits and one decimal point";
+}
+
 }  // namespace
 
-TInputState CheckNumber(std::string_view text, const TNumberRule& rule) {
+std::string NumberRefusal(std::string_view text, const TNumberRule& rule) {
   const char point = FormatSettings().DecimalSeparator;
   std::size_t i = 0;
   if (i < text.size() && text[i] == '-') {
-    if (!AllowsMinus(rule)) return TInputState::Invalid;
+    if (!AllowsMinus(rule)) return "No minus sign in this box";
     ++i;
   }
   int whole = 0, decimals = 0;
   bool seenPoint = false;
   for (; i < text.size(); ++i) {
     const char c = text[i];
-    if (c == point && rule.Decimals > 0 && !seenPoint) {
+    if (c == point && rule.Decimals > 0 && !seenPoint)
       seenPoint = true;
-    } else if (!IsDigit(c)) {
-      return TInputState::Invalid;
-    } else if (seenPoint) {
-      if (++decimals > rule.Decimals) return TInputState::Invalid;
-    } else if (++whole > rule.WholeDigits) {
-      return TInputState::Invalid;
-    }
+    else if (!IsDigit(c))
+      return CharactersHint(rule);
+    else
+      ++(seenPoint ? decimals : whole);
   }
-  if (whole + decimals == 0)
-    return text.empty() ? TInputState::Acceptable : TInputState::Intermediate;
+  if (decimals > rule.Decimals) return "Only " + std::to_string(rule.Decimals) + " decimal places";
+  if (whole > rule.WholeDigits) return TooLarge;
+  if (whole + decimals == 0) return "";
   const double value = ReadNumber(text);
-  if (value > rule.Max || value < rule.Min) return TInputState::Invalid;
-  return TInputState::Acceptable;
+  if (value > rule.Max || value < rule.Min) return TooLarge;
+  return "";
 }
 
 double ReadNumber(std::string_view text) {

@@ -1,13 +1,11 @@
-// What a numeric entry field accepts while the user types: digits with no
-// more whole places and decimals than the rule allows, a leading minus only
-// where the range goes below zero, and a value inside the range. Free of Qt,
-// so the rules are tested without a display.
+// What a numeric entry field can hold: digits with no more whole places and
+// decimals than the rule allows, a leading minus only where the range goes
+// below zero, and a value inside the range. Free of Qt, so the rules are
+// tested without a display.
 #pragma once
 
 #include <string>
 #include <string_view>
-
-enum class TInputState { Invalid, Intermediate, Acceptable };
 
 struct TNumberRule {
   double Min;
@@ -36,11 +34,12 @@ inline constexpr TNumberRule FourDigitRule{0, 9999, 0, 4};
 // Mini-calculators stop 32-bit integers at nine digits.
 inline constexpr TNumberRule MiniCalcIntegerRule{0, 999999999, 0, 9};
 
-// The decimal point is the process-wide DecimalSeparator. An empty text is
-// acceptable and reads as zero.
-TInputState CheckNumber(std::string_view text, const TNumberRule& rule);
+// Why a field with the rule cannot hold the text, in words for its hint;
+// "" when it can. The decimal point is the process-wide DecimalSeparator. An
+// empty text, and an unfinished "-" or ".", stand for zero.
+std::string NumberRefusal(std::string_view text, const TNumberRule& rule);
 
-// The value of a text CheckNumber accepts or leaves unfinished; 0 for "" or "-".
+// The value of a text NumberRefusal takes; 0 for "", "-" or ".".
 double ReadNumber(std::string_view text);
 
 // The text a field shows for a value: the rule's decimals, no grouping.

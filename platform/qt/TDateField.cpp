@@ -4,7 +4,6 @@
 #include "platform/core/FormatSettings.h"
 
 #include <QCalendarWidget>
-#include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace {
@@ -12,8 +11,6 @@ namespace {
 const QString RefusedHint = "Not a valid date";
 constexpr int CalendarWidth = 240;
 constexpr int CalendarHeight = 180;
-
-const QString RefusedLook = "TDateField { border: 1px solid #d00000; }";
 
 std::string DatePicture() {
   const char sep = FormatSettings().DateSeparator;
@@ -23,41 +20,19 @@ std::string DatePicture() {
 }  // namespace
 
 TDateField::TDateField(int epoch, QWidget* parent)
-    : TPictureField(DatePicture(), parent), DateEpoch(epoch) {
-  connect(this, &QLineEdit::textEdited, this, [this] {
-    if (IsAccepted()) emit DateEdited();
-  });
-  connect(this, &QLineEdit::textChanged, this, [this] {
-    if (Marked && IsAccepted()) Mark(false);
-  });
-}
+    : TPictureField(DatePicture(), parent), DateEpoch(epoch) {}
 
 std::string TDateField::Text() const {
   return CompleteDateText(Shown(), DateEpoch);
 }
 
-bool TDateField::IsAccepted() const {
-  return IsAcceptedDate(Shown(), DateEpoch);
+QString TDateField::Refusal() const {
+  return IsAcceptedDate(Shown(), DateEpoch) ? QString() : RefusedHint;
 }
 
-// A pop-up menu over the field is no leaving.
-void TDateField::focusOutEvent(QFocusEvent* event) {
-  TPictureField::focusOutEvent(event);
-  if (event->reason() == Qt::PopupFocusReason) return;
-  if (!IsAccepted()) {
-    Mark(true);
-    return;
-  }
+void TDateField::Tidy() {
   const std::string text = Text();
   if (!text.empty()) SetText(text);
-}
-
-void TDateField::Mark(bool refused) {
-  if (refused == Marked) return;
-  Marked = refused;
-  if (refused) OwnHint = toolTip();
-  setToolTip(refused ? RefusedHint : OwnHint);
-  setStyleSheet(refused ? RefusedLook : QString());
 }
 
 void TDateField::SetCalendarLook(const QFont& font, const QColor& text) {

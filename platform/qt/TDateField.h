@@ -4,10 +4,8 @@
 // read, so a page stored while the field still has the focus stores the
 // whole year.
 //
-// Only the blank picture or a real calendar date is accepted. A field left
-// holding anything else is marked with a red frame and the hint "Not a valid
-// date"; its owner keeps the model's value. The mark goes with the next
-// accepted text.
+// Only the blank picture or a real calendar date is accepted; a field left
+// holding anything else is marked with the hint "Not a valid date".
 //
 // Alt+Down or F4 drops a calendar below the field, 240 wide and 180 high;
 // a day chosen there is typed into the field as the user's own edit.
@@ -27,9 +25,8 @@ public:
   explicit TDateField(int epoch = PageDateEpoch, QWidget* parent = nullptr);
 
   std::string Text() const override;
+  QString Refusal() const override;
   int Epoch() const { return DateEpoch; }
-  bool IsAccepted() const;
-  bool IsMarked() const { return Marked; }
 
   // The calendar's font and text colour, for the owner's styling.
   void SetCalendarLook(const QFont& font, const QColor& text);
@@ -37,21 +34,14 @@ public:
   void PopupCalendar();
   QCalendarWidget* Calendar() const { return Popup; }
 
-signals:
-  // The user's edit left the field blank or holding a real date.
-  void DateEdited();
-
 protected:
-  void focusOutEvent(QFocusEvent* event) override;
+  void Tidy() override;
   void keyPressEvent(QKeyEvent* event) override;
 
 private:
-  void Mark(bool refused);
   void CalendarChose(QDate date);
 
   int DateEpoch;
-  bool Marked = false;
-  QString OwnHint;  // shown again once the mark goes
   QFont CalendarFont;
   QColor CalendarText = Qt::black;
   QCalendarWidget* Popup = nullptr;  // made when first dropped

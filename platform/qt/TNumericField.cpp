@@ -3,45 +3,25 @@
 #include "QtText.h"
 #include "platform/core/Numbers.h"
 
-#include <QValidator>
-
-namespace {
-
-class TNumberValidator : public QValidator {
-public:
-  TNumberValidator(const TNumberRule& rule, QObject* parent) : QValidator(parent), Rule(rule) {}
-
-  State validate(QString& input, int& /*pos*/) const override {
-    switch (CheckNumber(FromQt(input), Rule)) {
-    case TInputState::Acceptable:
-      return Acceptable;
-    case TInputState::Intermediate:
-      return Intermediate;
-    case TInputState::Invalid:
-      return Invalid;
-    }
-    return Invalid;
-  }
-
-private:
-  TNumberRule Rule;
-};
-
-}  // namespace
+#include <algorithm>
 
 TNumericField::TNumericField(const TNumberRule& rule, QWidget* parent)
-    : QLineEdit(parent), NumberRule(rule) {
-  setValidator(new TNumberValidator(rule, this));
+    : TEntryField(parent), NumberRule(rule) {
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   SetValue(0);
+}
+
+QString TNumericField::Refusal() const {
+  return ToQt(NumberRefusal(FromQt(text()), NumberRule));
 }
 
 double TNumericField::Value() const {
   return ReadNumber(FromQt(text()));
 }
 
+// Clamped, so even a refused text read by mistake gives a whole number.
 int TNumericField::IntegerValue() const {
-  return int(Round(Value()));
+  return int(Round(std::clamp(Value(), NumberRule.Min, NumberRule.Max)));
 }
 
 void TNumericField::SetValue(double value) {
@@ -49,7 +29,6 @@ void TNumericField::SetValue(double value) {
 }
 
 // An unfinished "-" or "12." shows as the value it stands for.
-void TNumericField::focusOutEvent(QFocusEvent* event) {
-  QLineEdit::focusOutEvent(event);
+void TNumericField::Tidy() {
   SetValue(Value());
 }

@@ -1,25 +1,26 @@
 // The numeric entry field: an amount with two decimals or a 16- or 32-bit
-// whole number, held to its rule as the user types or pastes, so a value
-// outside the rule never reaches the model. Only the user's edits send
-// textEdited; setting a value from code sends nothing.
+// whole number, held to its rule. The user's text stays as typed or pasted;
+// a field left holding a text its rule refuses is marked with a hint saying
+// what is wrong, and its owner keeps the model's value (TEntryField).
 #pragma once
 
 #include "NumberRule.h"
+#include "TEntryField.h"
 
-#include <QLineEdit>
-
-class TNumericField : public QLineEdit {
+class TNumericField : public TEntryField {
   Q_OBJECT
 public:
   explicit TNumericField(const TNumberRule& rule, QWidget* parent = nullptr);
 
   const TNumberRule& Rule() const { return NumberRule; }
+  QString Refusal() const override;
+  // The value of an accepted text.
   double Value() const;
   int IntegerValue() const;  // whole-number fields; their rules keep it inside 32 bits
   void SetValue(double value);
 
 protected:
-  void focusOutEvent(QFocusEvent* event) override;
+  void Tidy() override;
 
 private:
   TNumberRule NumberRule;

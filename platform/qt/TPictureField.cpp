@@ -16,7 +16,7 @@ bool IsMaskMeta(char c) {
 }  // namespace
 
 TPictureField::TPictureField(std::string_view picture, QWidget* parent)
-    : QLineEdit(parent), Picture(picture) {
+    : TEntryField(parent), Picture(picture) {
   setInputMask(InputMask(picture));
 }
 
@@ -62,11 +62,11 @@ void TPictureField::SetText(std::string_view text) {
 // The mask keeps the cursor where it was or puts it where the click fell,
 // and digits typed past the last blank would go nowhere.
 void TPictureField::focusInEvent(QFocusEvent* event) {
-  QLineEdit::focusInEvent(event);
+  TEntryField::focusInEvent(event);
   if (Text().empty()) setCursorPosition(0);
 }
 
 void TPictureField::mousePressEvent(QMouseEvent* event) {
-  QLineEdit::mousePressEvent(event);
+  TEntryField::mousePressEvent(event);
   if (Text().empty()) setCursorPosition(0);
 }

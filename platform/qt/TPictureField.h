@@ -2,17 +2,17 @@
 // character allows ("9" a digit, "X" any character, "!" any character in
 // upper case, "L" a letter); every other picture character stands in the
 // text as it is. Text comes and goes as Windows-1252 bytes, blanks included.
-// Only the user's edits send textEdited. An empty field is typed from its
-// first position however it got the focus and wherever it was clicked; one
-// holding text keeps the click's position.
+// It takes whatever its picture lets through. An empty field is typed from
+// its first position however it got the focus and wherever it was clicked;
+// one holding text keeps the click's position.
 #pragma once
 
-#include <QLineEdit>
+#include "TEntryField.h"
 
 #include <string>
 #include <string_view>
 
-class TPictureField : public QLineEdit {
+class TPictureField : public TEntryField {
   Q_OBJECT
 public:
   explicit TPictureField(std::string_view picture, QWidget* parent = nullptr);

@@ -134,9 +134,10 @@ public:
       if (typed > 0) editor->setMaxLength(typed);
     }
     editor->setFrame(false);
-    // A date cell's refused text leaves the rows as they were, here and below.
-    if (auto* date = qobject_cast<TDateField*>(editor))
-      connect(date, &TDateField::DateEdited, &Grid, &TTableGrid::CellEdited);
+    // A date or number cell's refused text leaves the rows as they were, here
+    // and below.
+    if (auto* entry = qobject_cast<TEntryField*>(editor))
+      connect(entry, &TEntryField::Edited, &Grid, &TTableGrid::CellEdited);
     else
       connect(editor, &QLineEdit::textEdited, &Grid, &TTableGrid::CellEdited);
     Grid.Editor = editor;
@@ -157,7 +158,7 @@ public:
 
   void setModelData(QWidget* editor, QAbstractItemModel* model,
                     const QModelIndex& index) const override {
-    if (auto* date = qobject_cast<TDateField*>(editor); date && !date->IsAccepted()) return;
+    if (auto* entry = qobject_cast<TEntryField*>(editor); entry && !entry->IsAccepted()) return;
     if (auto* number = qobject_cast<TNumericField*>(editor))
       model->setData(index, number->Value(), Qt::EditRole);
     else if (auto* picture = qobject_cast<TPictureField*>(editor))

@@ -3,6 +3,7 @@
 #include "engine/MaritalStatus.h"
 #include "engine/TMntOut.h"
 #include "engine/TRRALLOWS.h"
+#include "engine/TSUM.h"
 #include "engine/TTOTTAX.h"
 #include "engine/TWba.h"
 
@@ -28,6 +29,8 @@ void OlderCouple(TTaxDocument& doc, int male, int statusStart, int statusEnd) {
 
 }  // namespace
 
+// A man is taken to be a husband widowed in the year only when he was
+// married at the start: he keeps the allowance for that year.
 TEST(RestrictedRateReliefs, TheMarriedCouplesAllowanceNeedsMarriageAndNoWidowhoodAtTheEnd) {
   using namespace MaritalStatus;
   struct Case {
@@ -38,7 +41,9 @@ TEST(RestrictedRateReliefs, TheMarriedCouplesAllowanceNeedsMarriageAndNoWidowhoo
   const Case cases[] = {
       {"married all year", Married, Married, true},
       {"married at the start, divorced at the end", Married, Divorced, true},
-      {"married at the start, widowed at the end", Married, Widowed, false},
+      {"married at the start, widowed at the end", Married, Widowed, true},
+      {"widowed all year", Widowed, Widowed, false},
+      {"separated at the start, widowed at the end", Separated, Widowed, false},
       {"single at the start, married at the end", Single, Married, true},
       {"widowed at the start, married again", Widowed, Married, true},
       {"separated all year", Separated, Separated, false},
@@ -53,6 +58,46 @@ TEST(RestrictedRateReliefs, TheMarriedCouplesAllowanceNeedsMarriageAndNoWidowhoo
     EXPECT_DOUBLE_EQ(r.MarriedCouplesAllowance(), c.CanClaim ? 5185 : 0) << c.What;
     EXPECT_DOUBLE_EQ(r.RestrictedRateReliefsTotal(), c.CanClaim ? 5185 : 0) << c.What;
   }
+}
+
+// A widow's share goes through the transfer rules, never through her own
+// claim; so does a taxpayer of neither sex.
+TEST(RestrictedRateReliefs, AWomanWidowedByTheEndOfTheYearHasNoClaim) {
+  for (const int female : {1, 0}) {
+    TEngineOnDocument e;
+    OlderCouple(e.Doc, 0, MaritalStatus::Married, MaritalStatus::Widowed);
+    e.Doc.PersonalDetails.Female = female;
+    e.Recompute();
+    TRRALLOWS& r = e.Engine.RRALLOWS();
+    EXPECT_FALSE(r.CanClaimMarriedCouplesAllowance()) << female;
+    EXPECT_DOUBLE_EQ(r.MarriedCouplesAllowance(), 0) << female;
+    EXPECT_DOUBLE_EQ(r.RestrictedRateReliefsTotal(), 0) << female;
+  }
+}
+
+// Worked by hand: born 1933, so 67 in the year, with the age allowances
+// 5,790 and 5,185 in full on a pension of 15,000 (below C22 17,000). Tax at
+// the bands on 9,210 is 152.00 + 1,691.80 = 1,843.80; the married couple's
+// allowance at 10% takes off 518.50, leaving 1,325.30, of which the 1,300
+// deducted from the pension leaves 25.30 to pay.
+TEST(RestrictedRateReliefs, AHusbandWidowedInTheYearKeepsTheAllowance) {
+  TEngineOnDocument e;
+  TPersonalDetails& p = e.Doc.PersonalDetails;
+  p.Male = 1;
+  p.DateOfBirth = "01/06/1933";
+  p.SpouseDateOfBirth = "01/01/1935";  // his own age sets the allowance
+  p.MaritalStatusStart = MaritalStatus::Married;
+  p.MaritalStatusEnd = MaritalStatus::Widowed;
+  e.Doc.Allowances.Married.AllToYou = 1;  // he claims the whole allowance
+  e.Doc.Income.Pensions.OtherPensionsGross = 15000;
+  e.Doc.Income.Pensions.OtherPensionsTaxDeducted = 1300;
+  e.Recompute();
+  TTOTTAX& t = e.Engine.TOTTAX();
+  EXPECT_NEAR(t.TaxAtBands(), 1843.80, Penny);
+  EXPECT_NEAR(e.Engine.RRALLOWS().MarriedCouplesAllowance(), 5185, Penny);
+  EXPECT_NEAR(t.RestrictedRateReduction(), 518.50, Penny);
+  EXPECT_NEAR(t.IncomeTaxAndClass4Due(), 1325.30, Penny);
+  EXPECT_NEAR(e.Engine.SUM().TotalTaxDue(), 25.30, Penny);
 }
 
 TEST(RestrictedRateReliefs, TheWifesShareUnlessTheTaxpayerIsAMan) {

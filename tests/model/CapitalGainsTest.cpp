@@ -111,7 +111,7 @@ TEST_F(CapitalGains, EveryLineIsReadIntoItsFieldAndSavedBack) {
   EXPECT_EQ(a.AllowableExpenses[0].DateIncurred, "15/03/1982");
   EXPECT_EQ(a.AllowableExpenses[0].Amount, 150);
   EXPECT_EQ(a.AllowableExpenses[1].Amount, 275.25);
-  EXPECT_EQ(a.PropertyAddress, (TStringList{""}));  // an empty text reads as one empty line
+  EXPECT_TRUE(a.PropertyAddress.Empty());  // the empty-text marker reads as no lines
   EXPECT_EQ(a.CloggedLoss, 1);
   EXPECT_EQ(a.CloggedLossUsed, 812.4);
   EXPECT_EQ(g.Assets[1].PropertyAddress, (TStringList{"Rose Cottage", "Lower Lane"}));

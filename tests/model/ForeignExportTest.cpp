@@ -218,7 +218,7 @@ TEST_F(ForeignExport, FilledRowsAndTheAdditionalInformation) {
   gain.TaxCreditRelief = 700;
   f.Properties.Current().Name = "Villa";
   f.PropertyAdditionalInformation = {"Let all year"};
-  f.AdditionalInformation = {""};  // a saved empty text reloads as one empty line
+  f.AdditionalInformation = {""};  // one empty line, as an emptied memo may leave it
   const std::string text = ReportText(f);
 
   EXPECT_NE(text.find(CrLf({"France          Yes          No              1000.00        0.00      "

@@ -64,7 +64,7 @@ TEST_F(Utils, MultiLineTextsRoundTrip) {
     TLineReader reader(bytes);
     TStringList back{"stale"};
     ReadStringList(reader, back, 7.0);
-    EXPECT_EQ(back, text.Empty() ? TStringList{""} : text) << out;
+    EXPECT_EQ(back, text) << out;
     EXPECT_EQ(reader.ReadLine(), "next");
   }
   std::string out;
@@ -86,10 +86,32 @@ TEST_F(Utils, ALineEndingInTheMarkerCannotEndTheTextEarly) {
 }
 
 TEST_F(Utils, OldFilesEndMultiLineTextsWithAQuestionMark) {
-  TLineReader reader("line one\r\nwhy?\r\nnext\r\n");
+  TLineReader reader("line one\r\nwhy?\r\n?\r\nnext\r\n");
   TStringList list;
   ReadStringList(reader, list, 3.0);
   EXPECT_EQ(list, (TStringList{"line one", "why"}));
+  ReadStringList(reader, list, 3.0);
+  EXPECT_TRUE(list.Empty());
+  EXPECT_EQ(reader.ReadLine(), "next");
+}
+
+// A text of one empty line is written as an empty text is, and so reads
+// back empty; an empty line before others is kept.
+TEST_F(Utils, AnEmptyTextReadsBackWithNoLines) {
+  const struct {
+    const char* Bytes;
+    TStringList Text;
+  } cases[] = {
+      {"\xFF\r\n", {}},
+      {"\r\n\xFF\r\n", {"", ""}},
+      {"\r\nx\xFF\r\n", {"", "x"}},
+  };
+  for (const auto& c : cases) {
+    TLineReader reader(c.Bytes);
+    TStringList list{"stale"};
+    ReadStringList(reader, list, 7.0);
+    EXPECT_EQ(list, c.Text) << c.Bytes;
+  }
 }
 
 TEST_F(Utils, AMultiLineTextAlwaysEndsAtTheEndOfTheFile) {

@@ -79,7 +79,7 @@ TEST_F(CapitalGainsPages, OnlyTheGainOrLossTakesANegativeAmount) {
   Type(*page, "ovcnDisposalProceeds", "-5");
   page->SavePage();
   EXPECT_EQ(Asset(0).GainOrLoss, -9999999.99);
-  EXPECT_EQ(Asset(0).DisposalProceeds, 5);
+  EXPECT_EQ(Asset(0).DisposalProceeds, 0);  // refused: the model keeps its amount
 }
 
 TEST_F(CapitalGainsPages, TheCalculatorDropsUndatedExpensesAndIndexesTheRest) {

@@ -129,13 +129,13 @@ TEST_F(EmploymentPages, OnlyTheTaxFieldsTakeANegativeAmount) {
     page->SavePage();
   }
   EXPECT_EQ(Job(0).TaxDeducted, -250);
-  EXPECT_EQ(Job(0).Tips, 5);  // the minus sign is refused as it is typed
+  EXPECT_EQ(Job(0).Tips, 0);  // the minus sign is refused, not dropped
   auto page = Open<TfMORIncome>();
   Type(*page, "ovcnSalaryStipendTaxPaid", "-120.00");
   Type(*page, "ovcnFees", "-3");
   page->SavePage();
   EXPECT_EQ(Minister().SalaryOrStipendTax, -120);
-  EXPECT_EQ(Minister().Fees, 3);
+  EXPECT_EQ(Minister().Fees, 0);
 }
 
 TEST_F(EmploymentPages, ClearingDirectorClearsAndDisablesCloseCompany) {
@@ -148,6 +148,35 @@ TEST_F(EmploymentPages, ClearingDirectorClearsAndDisablesCloseCompany) {
   EXPECT_FALSE(close->isChecked());
   page->SavePage();
   EXPECT_EQ(Job(0).CloseCompany, 0);
+}
+
+// Loading and storing never change the answer: only the user's click on the
+// director box clears it.
+TEST_F(EmploymentPages, ACloseCompanyAnswerWithoutADirectorSurvivesLoadAndStore) {
+  Job(0).Director = 0;
+  Job(0).CloseCompany = 1;
+  Doc.Modified = false;
+  auto page = Open<TfEmployerDetails>();
+  auto* close = page->findChild<QCheckBox*>("vcbEmpCloseCompany");
+  EXPECT_FALSE(close->isEnabled());
+  EXPECT_TRUE(close->isChecked());
+  page->SavePage();
+  page->LoadPage();
+  page->SavePage();
+  EXPECT_EQ(Job(0).CloseCompany, 1);
+  EXPECT_FALSE(Doc.Modified);
+
+  auto* director = page->findChild<QCheckBox*>("vcbEmpDirector");
+  director->click();  // ticked: the answer stands and can be changed
+  EXPECT_TRUE(close->isEnabled());
+  EXPECT_TRUE(close->isChecked());
+  page->SavePage();
+  EXPECT_EQ(Job(0).Director, 1);
+  EXPECT_EQ(Job(0).CloseCompany, 1);
+  director->click();  // cleared by the user: the answer goes with it
+  page->SavePage();
+  EXPECT_EQ(Job(0).CloseCompany, 0);
+  EXPECT_TRUE(Doc.Modified);
 }
 
 TEST_F(EmploymentPages, ThePaidAtRateRuleClearsExcludedItemsInTheDocument) {

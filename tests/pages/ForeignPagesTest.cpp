@@ -176,10 +176,9 @@ TEST_F(ForeignPages, TheYearsCellTakesThreeDigitsUpTo127) {
   auto page = Open<TfFIOther>();
   TTableGrid& grid = Grid(*page, "gridFOLifeInsurance");
   TypeInCell(grid, 0, 3, "128");
-  EXPECT_EQ(grid.Rows().Number(0, 3), 12);
-  grid.Rows().SetNumber(0, 3, 0);
+  EXPECT_EQ(grid.Rows().Number(0, 3), 0);  // refused: the row keeps its value
   grid.Reload();
-  TypeInCell(grid, 0, 3, "1270");
+  TypeInCell(grid, 0, 3, "127");
   EXPECT_EQ(grid.Rows().Number(0, 3), 127);
 }
 

@@ -126,10 +126,11 @@ TEST_F(IncomeReliefPages, OnlyTheTwoTaxDeductedFieldsTakeANegativeAmount) {
     auto* field = page->findChild<TNumericField*>(c.Control);
     ASSERT_NE(field, nullptr);
     Type(*page, c.Control, "-9999999.99");
-    EXPECT_EQ(field->Value(), c.Signed ? -9999999.99 : 9999999.99);
+    EXPECT_EQ(field->IsAccepted(), c.Signed);
     if (!c.Signed) continue;
+    EXPECT_EQ(field->Value(), -9999999.99);
     Type(*page, c.Control, "99999999"); // eight digits: one too many
-    EXPECT_EQ(field->Value(), 9999999);
+    EXPECT_FALSE(field->IsAccepted());
   }
 }
 

@@ -189,10 +189,16 @@ TEST_F(NonResidencePages, TheContinuationLabelClicksTheResidentElsewhereBox) {
 TEST_F(NonResidencePages, DaysTakeThreeAndFourDigits) {
   NonRes().ClaimingNonResidence = 1;
   auto page = Open(600);
+  auto* year = page->findChild<TNumericField*>("ovcnDaysInUKInTaxYear");
+  auto* since = page->findChild<TNumericField*>("ovcnDaysInUKSince95");
   Type(*page, "ovcnDaysInUKInTaxYear", "1234");
   Type(*page, "ovcnDaysInUKSince95", "12345");
-  EXPECT_EQ(page->findChild<TNumericField*>("ovcnDaysInUKInTaxYear")->Value(), 123);
-  EXPECT_EQ(page->findChild<TNumericField*>("ovcnDaysInUKSince95")->Value(), 1234);
+  EXPECT_FALSE(year->IsAccepted());
+  EXPECT_FALSE(since->IsAccepted());
+  Type(*page, "ovcnDaysInUKInTaxYear", "123");
+  Type(*page, "ovcnDaysInUKSince95", "1234");
+  EXPECT_EQ(year->Value(), 123);
+  EXPECT_EQ(since->Value(), 1234);
 }
 
 TEST_F(NonResidencePages, OpeningThePagesLeavesACleanDocumentClean) {

@@ -246,7 +246,7 @@ TEST_F(PartnershipReturn, NegativeAmountsGoOnlyIntoTheOpeningBalanceAndTheProfit
     auto* field = page->findChild<TNumericField*>(c.Control);
     ASSERT_NE(field, nullptr) << c.Control;
     Type(*page, c.Control, "-1");
-    EXPECT_EQ(field->Value(), c.Negative ? -1 : 1) << c.Control;
+    EXPECT_EQ(field->IsAccepted(), c.Negative) << c.Control;
   }
   EXPECT_EQ(SignedMoneyRule.Min, -99999999.99);
 }

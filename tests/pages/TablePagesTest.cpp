@@ -186,7 +186,7 @@ TEST_F(TablePages, NegativeAmountsGoOnlyWhereTheirRuleAllows) {
     ASSERT_NE(field, nullptr) << c.Control;
     EXPECT_EQ(field->Rule().Min <= -1 ? field->Rule().Min : 0, c.Lowest) << c.Control;
     Type(*page, c.Control, "-1");
-    EXPECT_EQ(field->Value(), c.Lowest < 0 ? -1 : 1) << c.Control;
+    EXPECT_EQ(field->IsAccepted(), c.Lowest < 0) << c.Control;
   }
 }
 

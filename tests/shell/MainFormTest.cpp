@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QRegularExpression>
@@ -34,6 +35,28 @@ void Edit(TMDIChild& child, const std::string& surname) {
 }
 
 class MainForm : public ShellTest {};
+
+// An environment variable set for a test's life and then put back.
+class TEnvironmentScope {
+public:
+  TEnvironmentScope(const char* name, const QString& value)
+      : Name(name), Had(qEnvironmentVariableIsSet(name)), Old(qgetenv(name)) {
+    qputenv(name, value.toLocal8Bit());
+  }
+  ~TEnvironmentScope() {
+    if (Had)
+      qputenv(Name, Old);
+    else
+      qunsetenv(Name);
+  }
+  TEnvironmentScope(const TEnvironmentScope&) = delete;
+  TEnvironmentScope& operator=(const TEnvironmentScope&) = delete;
+
+private:
+  const char* Name;
+  bool Had;
+  QByteArray Old;
+};
 
 }  // namespace
 
@@ -286,6 +309,35 @@ TEST_F(MainForm, SaveAsAsksBeforeOverwritingAndMovesTheCaptionOnlyAfterWriting) 
   // A saved document is offered under its own name, in its own folder.
   EXPECT_FALSE(child->SaveDocumentAs());
   EXPECT_EQ(Prompts->FileQuestions.back().FileName, "old.tax");
+  EXPECT_EQ(Prompts->FileQuestions.back().Folder, Temp.path());
+}
+
+// A folder that is not there would be taken for the file name: the dialog
+// opens in the documents folder only when there is one, else in the home
+// folder, and always with an empty name.
+TEST_F(MainForm, SaveAsOpensInTheDocumentsFolderOrElseTheHomeFolder) {
+  const QString home = Temp.path() + "/home";
+  ASSERT_TRUE(QDir().mkpath(home));
+  const TEnvironmentScope homeScope("HOME", home);
+  const TEnvironmentScope configScope("XDG_CONFIG_HOME", home + "/.config");
+  TMainForm& main = NewMainForm();
+  main.FileNew();
+  TMDIChild* child = main.ActiveDocumentWindow();
+
+  EXPECT_FALSE(child->SaveDocumentAs());
+  EXPECT_EQ(Prompts->FileQuestions.back().Folder, home);
+  EXPECT_EQ(Prompts->FileQuestions.back().FileName, "");
+
+  ASSERT_TRUE(QDir(home).mkdir("Documents"));
+  EXPECT_FALSE(child->SaveDocumentAs());
+  EXPECT_EQ(Prompts->FileQuestions.back().Folder, home + "/Documents");
+  EXPECT_EQ(Prompts->FileQuestions.back().FileName, "");
+
+  main.LastFolder = TempPath("gone");  // the last folder used, since removed
+  EXPECT_FALSE(child->SaveDocumentAs());
+  EXPECT_EQ(Prompts->FileQuestions.back().Folder, home + "/Documents");
+  main.LastFolder = Temp.path().toStdString();
+  main.FileOpen();
   EXPECT_EQ(Prompts->FileQuestions.back().Folder, Temp.path());
 }
 

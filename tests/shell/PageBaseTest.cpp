@@ -176,8 +176,10 @@ TEST_F(PageBase, AMoneyFieldTakesItsRangeAndNothingNegativeReachesTheModel) {
   const struct {
     const char* Typed;
     double Stored;
-  } cases[] = {{"0", 0}, {"9999999999.99", 9999999999.99}, {"-1", 1}, {"99999999999", 9999999999}};
+  } cases[] = {{"0", 0}, {"9999999999.99", 9999999999.99}, {"-1", 75}, {"99999999999", 75}};
   for (const auto& c : cases) {
+    Record().ReliefUnderDTA = 75;  // a refused text leaves it
+    Page->LoadPage();
     relief->clear();
     QTest::keyClicks(relief, c.Typed);
     Page->SavePage();

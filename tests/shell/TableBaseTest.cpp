@@ -76,25 +76,63 @@ protected:
   }
 };
 
+// What the model holds for one of the fixture's number fields.
+double Held(const TJob& job, std::string_view control) {
+  if (control == "ovcnTips") return job.Tips;
+  if (control == "ovcnPay") return job.TaxablePay;
+  return job.Director;
+}
+
 } // namespace
 
-TEST_F(TableBase, EachBindingHoldsItsOwnNumberRule) {
-  auto page = Open(false);
+// Each binding holds its own rule. A text the field refuses is marked when
+// the field is left and the model keeps what it held; a refusal alone never
+// marks the document. Typing marks it as soon as a keystroke leaves a value
+// the field holds, as the first ten of twenty digits do.
+TEST_F(TableBase, ARefusedNumberLeavesTheModelAsItWas) {
   const struct {
     const char* Control;
     const char* Typed;
-    const char* Shown;
+    bool Refused;
+    double Stored;
+    bool Modified;
   } cases[] = {
-      {"ovcnPay", "-9999999.99", "-9999999.99"},
-      {"ovcnPay", "-99999999", "-9999999"}, // the eighth digit is refused
-      {"ovcnTips", "-1", "1"},
-      {"ovcnCode", "12345", "123"},
+      // a money field holding 75 and taking no negatives
+      {"ovcnTips", "-50", true, 75, false},
+      {"ovcnTips", "abc1x", true, 75, false},
+      {"ovcnTips", "12345678901234567890", true, 75, true},
+      {"ovcnTips", "1.2.3", true, 75, true},
+      {"ovcnTips", "50", false, 50, true},
+      // negatives allowed: the sign is kept
+      {"ovcnPay", "-50", false, -50, true},
+      {"ovcnPay", "-99999999", true, 75, true},
+      {"ovcnPay", "x", true, 75, false},
+      // a whole number of three digits
+      {"ovcnCode", "12", false, 12, true},
+      {"ovcnCode", "1234", true, 75, true},
+      {"ovcnCode", "-1", true, 75, false},
+      {"ovcnCode", "a", true, 75, false},
   };
   for (const auto& c : cases) {
+    CurrentJob(Doc).Tips = 75;
+    CurrentJob(Doc).TaxablePay = 75;
+    CurrentJob(Doc).Director = 75;
+    Doc.Modified = false;
+    auto page = Open(false);
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
     auto* field = page->findChild<TNumericField*>(c.Control);
-    field->clear();
+    field->setFocus();
+    field->selectAll();
     QTest::keyClicks(field, c.Typed);
-    EXPECT_EQ(field->text(), c.Shown) << c.Control << " " << c.Typed;
+    page->findChild<QLineEdit*>("edPostcode")->setFocus();
+    EXPECT_EQ(field->IsMarked(), c.Refused) << c.Control << " " << c.Typed;
+    if (c.Refused) {
+      EXPECT_EQ(field->text(), c.Typed);  // shown as typed, never altered
+    }
+    page->SavePage();
+    EXPECT_EQ(Held(CurrentJob(Doc), c.Control), c.Stored) << c.Control << " " << c.Typed;
+    EXPECT_EQ(Doc.Modified, c.Modified) << c.Control << " " << c.Typed;
   }
 }
 

@@ -102,6 +102,22 @@ TEST(MainReturnForm, FreeTextComesBeforeTheReclaimLine) {
   EXPECT_EQ(ValueOf(Form(*body), "TickIfReclaimingTaxNow"), "Y");
 }
 
+// Like every group of the page but the few stated, it opens with a TickBox.
+TEST(MainReturnForm, TheTaxRefundedGroupOpensWithItsTickBox) {
+  TReturnFixture f;
+  f.Document.OtherInformation.AlreadyPaid.TaxRefunded = 125.5;
+  const auto body = f.Build();
+  const TXMLObject* refunded = Form(*body).FindByName("TaxRefunded");
+  ASSERT_NE(refunded, nullptr);
+  EXPECT_EQ(refunded->AsText(), CrLfLines({
+      "\t\t\t<TaxRefunded>",
+      "\t\t\t\t<TickBox>Y</TickBox>",
+      "\t\t\t\t<AmountOfRefund>125.50</AmountOfRefund>",
+      "\t\t\t</TaxRefunded>",
+  }));
+  Parsed(Form(*body));
+}
+
 TEST(MainReturnForm, MarriedManWithAWifeBornAfterC21) {
   TReturnFixture f;
   TPersonalDetails& p = f.Document.PersonalDetails;

@@ -137,7 +137,7 @@ TEST_F(DateField, LeavingWithNoRealDateMarksTheFieldUntilADateIsThere) {
   other->move(0, 40);
   field->setToolTip("Enter the date you married");
   int edits = 0;
-  QObject::connect(field, &TDateField::DateEdited, [&] { ++edits; });
+  QObject::connect(field, &TDateField::Edited, [&] { ++edits; });
   window.show();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -163,7 +163,7 @@ TEST_F(DateField, LeavingWithNoRealDateMarksTheFieldUntilADateIsThere) {
 
 TEST_F(DateField, TheCalendarDropsOnTheFieldsDateAndTypesTheDayChosen) {
   TDateField field(PageDateEpoch);
-  QSignalSpy edits(&field, &TDateField::DateEdited);
+  QSignalSpy edits(&field, &TDateField::Edited);
   field.SetText("12/05/1945");
   field.show();
   QTest::keyClick(&field, Qt::Key_Down, Qt::AltModifier);

@@ -1,5 +1,5 @@
-// Numeric entry fields: what each rule lets the user type or paste, and what
-// the field hands on.
+// Numeric entry fields: what each rule holds, the text the user typed kept as
+// typed, and a refused text marked on leaving and never handed on as a value.
 #include "QtApplication.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/qt/NumberRule.h"
@@ -12,104 +12,165 @@
 
 namespace {
 
-using enum TInputState;
-
 class NumericField : public QtTest {};
+
+const char* const Digits = "Only digits";
+const char* const MoneyCharacters = "Only digits and one decimal point";
+const char* const SignedCharacters = "Only digits, one decimal point and a leading minus sign";
+const char* const NoMinus = "No minus sign in this box";
+const char* const TooLarge = "Too large for this box";
+const char* const Decimals = "Only 2 decimal places";
 
 }  // namespace
 
-TEST(NumberRule, EachRuleRefusesWhatItsFieldCannotHold) {
+TEST(NumberRule, EachRuleSaysWhyItCannotHoldAText) {
   const struct {
     const TNumberRule& Rule;
     const char* Text;
-    TInputState State;
+    const char* Refusal;
   } cases[] = {
-      {MoneyRule, "", Acceptable},
-      {MoneyRule, "0", Acceptable},
-      {MoneyRule, "9999999999.99", Acceptable},
-      {MoneyRule, "12.", Acceptable},
-      {MoneyRule, ".5", Acceptable},
-      {MoneyRule, "-1", Invalid},
-      {MoneyRule, "-", Invalid},
-      {MoneyRule, "10000000000", Invalid},  // eleven whole digits
-      {MoneyRule, "1.234", Invalid},
-      {MoneyRule, "1.2.3", Invalid},
-      {MoneyRule, "1,000", Invalid},
-      {MoneyRule, " 1", Invalid},
-      {MoneyRule, ".", Intermediate},
-      {SignedMoneyRule, "-", Intermediate},
-      {SignedMoneyRule, "-99999999.99", Acceptable},
-      {SignedMoneyRule, "-100000000", Invalid},
-      {IntegerRule, "2147483647", Acceptable},
-      {IntegerRule, "2147483648", Invalid},
-      {IntegerRule, "9999999999", Invalid},
-      {IntegerRule, "1.5", Invalid},
-      {IntegerRule, "-1", Invalid},
-      {SmallIntegerRule, "32767", Acceptable},
-      {SmallIntegerRule, "32768", Invalid},
-      {MiniCalcIntegerRule, "999999999", Acceptable},
-      {MiniCalcIntegerRule, "1000000000", Invalid},
-      {TinyIntegerRule, "127", Acceptable},
-      {TinyIntegerRule, "128", Invalid},
-      {TinyIntegerRule, "-1", Invalid},
+      {MoneyRule, "", ""},
+      {MoneyRule, "0", ""},
+      {MoneyRule, "9999999999.99", ""},
+      {MoneyRule, "12.", ""},
+      {MoneyRule, ".5", ""},
+      {MoneyRule, ".", ""},  // unfinished: zero
+      {MoneyRule, "-1", NoMinus},
+      {MoneyRule, "-", NoMinus},
+      {MoneyRule, "10000000000", TooLarge},  // eleven whole digits
+      {MoneyRule, "12345678901234567890", TooLarge},
+      {MoneyRule, "1.234", Decimals},
+      {MoneyRule, "1.2.3", MoneyCharacters},
+      {MoneyRule, "1,000", MoneyCharacters},
+      {MoneyRule, " 1", MoneyCharacters},
+      {MoneyRule, "abc1x", MoneyCharacters},
+      {MoneyRule, "5-", MoneyCharacters},
+      {SignedMoneyRule, "-", ""},
+      {SignedMoneyRule, "-50", ""},
+      {SignedMoneyRule, "-99999999.99", ""},
+      {SignedMoneyRule, "-100000000", TooLarge},
+      {SignedMoneyRule, "--5", SignedCharacters},
+      {IntegerRule, "2147483647", ""},
+      {IntegerRule, "2147483648", TooLarge},
+      {IntegerRule, "9999999999", TooLarge},
+      {IntegerRule, "1.5", Digits},
+      {IntegerRule, "-1", NoMinus},
+      {SmallIntegerRule, "32767", ""},
+      {SmallIntegerRule, "32768", TooLarge},
+      {MiniCalcIntegerRule, "999999999", ""},
+      {MiniCalcIntegerRule, "1000000000", TooLarge},
+      {TinyIntegerRule, "127", ""},
+      {TinyIntegerRule, "128", TooLarge},
+      {TinyIntegerRule, "-1", NoMinus},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(CheckNumber(c.Text, c.Rule), c.State) << c.Text << " within " << c.Rule.Max;
+    EXPECT_EQ(NumberRefusal(c.Text, c.Rule), c.Refusal) << c.Text << " within " << c.Rule.Max;
 }
 
 TEST(NumberRule, TheDecimalPointIsTheProgramsOwn) {
   TFormatSettingsScope scope;
   FormatSettings().DecimalSeparator = ',';
-  EXPECT_EQ(CheckNumber("12,50", MoneyRule), Acceptable);
-  EXPECT_EQ(CheckNumber("12.50", MoneyRule), Invalid);
+  EXPECT_EQ(NumberRefusal("12,50", MoneyRule), "");
+  EXPECT_EQ(NumberRefusal("12.50", MoneyRule), MoneyCharacters);
   EXPECT_EQ(ReadNumber("12,50"), 12.5);
   EXPECT_EQ(NumberText(1234.5, MoneyRule), "1234,50");
 }
 
-TEST_F(NumericField, TypingStopsAtTheRule) {
+// Nothing typed is dropped or cut: what the user sees is what the field
+// judges, and a refused text is never reported as an edit.
+TEST_F(NumericField, TypedTextStaysAsTypedAndOnlyTextsTheRuleHoldsAreEdits) {
   const struct {
     const TNumberRule& Rule;
     const char* Typed;
-    const char* Shown;
-    double Value;
+    bool Accepted;
+    int Edits;  // keystrokes that left a text the rule holds
   } cases[] = {
-      {MoneyRule, "-12.345", "12.34", 12.34},
-      {MoneyRule, "99999999999", "9999999999", 9999999999},
-      {IntegerRule, "21474836479", "2147483647", 2147483647},
-      {IntegerRule, "2147483648", "214748364", 214748364},
-      {SmallIntegerRule, "40000", "4000", 4000},
+      {MoneyRule, "-50", false, 0},
+      {MoneyRule, "abc1x", false, 0},
+      {MoneyRule, "12345678901234567890", false, 10},
+      {MoneyRule, "12.345", false, 5},
+      {MoneyRule, "50", true, 2},
+      {SignedMoneyRule, "-50", true, 3},
+      {IntegerRule, "21474836479", false, 10},
+      {SmallIntegerRule, "1.5", false, 1},
   };
   for (const auto& c : cases) {
     TNumericField field(c.Rule);
     field.clear();
+    QSignalSpy edits(&field, &TEntryField::Edited);
     QTest::keyClicks(&field, c.Typed);
-    EXPECT_EQ(field.text(), c.Shown) << c.Typed;
-    EXPECT_EQ(field.Value(), c.Value) << c.Typed;
+    EXPECT_EQ(field.text(), c.Typed);
+    EXPECT_EQ(field.IsAccepted(), c.Accepted) << c.Typed;
+    EXPECT_EQ(edits.count(), c.Edits) << c.Typed;
   }
 }
 
-TEST_F(NumericField, PastedTextIsHeldToTheSameRule) {
+TEST_F(NumericField, PastedTextIsJudgedTheSameWay) {
   TNumericField field(IntegerRule);
   field.clear();
   QApplication::clipboard()->setText("2147483648");
   field.paste();
-  EXPECT_EQ(field.text(), "");
+  EXPECT_EQ(field.text(), "2147483648");
+  EXPECT_EQ(field.Refusal(), TooLarge);
+  field.clear();
   QApplication::clipboard()->setText("2147483647");
   field.paste();
+  EXPECT_TRUE(field.IsAccepted());
   EXPECT_EQ(field.IntegerValue(), 2147483647);
 }
 
-TEST_F(NumericField, OnlyTheUsersEditsAreReported) {
+TEST_F(NumericField, SettingAValueIsNoEdit) {
   TNumericField field(MoneyRule);
-  QSignalSpy edits(&field, &QLineEdit::textEdited);
+  QSignalSpy edits(&field, &TEntryField::Edited);
   field.SetValue(12.5);
   EXPECT_EQ(field.text(), "12.50");
   EXPECT_EQ(edits.count(), 0);
-  QTest::keyClicks(&field, "3");  // a third decimal is refused: no edit
-  EXPECT_EQ(edits.count(), 0);
-  field.selectAll();
-  QTest::keyClicks(&field, "3");
-  EXPECT_EQ(edits.count(), 1);
+}
+
+TEST_F(NumericField, LeavingARefusedTextMarksTheFieldUntilItHoldsAValue) {
+  QWidget window;
+  auto* field = new TNumericField(MoneyRule, &window);
+  auto* other = new QLineEdit(&window);
+  other->move(0, 40);
+  field->setToolTip("Any other payments");
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClicks(field, "-50");
+  other->setFocus();
+  EXPECT_TRUE(field->IsMarked());
+  EXPECT_EQ(field->text(), "-50");  // shown as typed, not turned into 50
+  EXPECT_EQ(field->toolTip(), NoMinus);
+  EXPECT_FALSE(field->styleSheet().isEmpty());
+
+  // Another refusal on the next leaving says what is wrong now.
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClicks(field, "1.2.3");
+  other->setFocus();
+  EXPECT_EQ(field->toolTip(), MoneyCharacters);
+
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClicks(field, "50");
+  EXPECT_FALSE(field->IsMarked());
+  EXPECT_EQ(field->toolTip(), "Any other payments");
+  EXPECT_TRUE(field->styleSheet().isEmpty());
+  other->setFocus();
+  EXPECT_EQ(field->text(), "50.00");
+  EXPECT_EQ(field->Value(), 50);
+
+  // A value set from code takes the mark away too.
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClicks(field, "x");
+  other->setFocus();
+  ASSERT_TRUE(field->IsMarked());
+  field->SetValue(75);
+  EXPECT_FALSE(field->IsMarked());
 }
 
 TEST_F(NumericField, AnEmptyFieldIsZeroAndShowsItOnLeaving) {

@@ -77,9 +77,12 @@ TEST_F(TableGrid, TypingGoesToTheRowsAndTabWrapsToTheNextRow) {
   auto* editor = qobject_cast<QLineEdit*>(grid.CellEditor());
   ASSERT_NE(editor, nullptr);  // always editing
   QTest::keyClicks(editor, "-12.5");
+  EXPECT_EQ(edits.count(), 0);  // no minus in an amount: refused, not dropped
+  editor->selectAll();
+  QTest::keyClicks(editor, "12.5");
   EXPECT_GE(edits.count(), 1);
   QTest::keyClick(editor, Qt::Key_Tab);
-  EXPECT_EQ(rows.Number(0, 1), 12.5);  // no minus in an amount
+  EXPECT_EQ(rows.Number(0, 1), 12.5);
   EXPECT_EQ(grid.currentIndex().column(), 2);
 
   grid.Move(TCellMove::Right);
