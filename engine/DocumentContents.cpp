@@ -20,6 +20,8 @@ public:
   const TLayout& Layout() const { return NewestLayout; }
 
   void Tag(const std::string& s) { Text(s); }
+  void LongTag(const std::string& s) { Text(s); }
+  void MarkedTag(const std::string& s) { Text(s); }
   void Text(const std::string& s) {
     Raw(s.size());
     Out += s;

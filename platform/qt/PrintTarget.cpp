@@ -12,7 +12,7 @@
 bool ChoosePrintTarget(TPrompts& prompts, QWidget* parent, TPrintSession& session,
                        const QString& folder, const QString& pdfName) {
   if (TPrintSession::PrinterAvailable()) {
-    QPrintDialog dialog(&session.Printer(), parent);
+    QPrintDialog dialog(&session.Printer(), DialogOwner(parent));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     return prompts.Exec(dialog) == QDialog::Accepted;
   }
@@ -28,7 +28,7 @@ bool ChoosePrintRange(TPrompts& prompts, QWidget* parent, TPrintSession& session
   from = 1;
   to = pageCount;
   QPrinter& printer = session.Printer();
-  QPrintDialog dialog(&printer, parent);
+  QPrintDialog dialog(&printer, DialogOwner(parent));
   dialog.setObjectName("PrintDialog1");
   QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile;
   if (withRange) options |= QAbstractPrintDialog::PrintPageRange;

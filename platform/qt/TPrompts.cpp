@@ -2,13 +2,14 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QWidget>
 
 namespace {
 
 const QString BoxTitle = "Fiscora 2001";
 
 QString AskFileName(QWidget* parent, const TFileQuestion& question, QFileDialog::AcceptMode mode) {
-  QFileDialog dialog(parent, question.Title, question.Folder, question.Filter);
+  QFileDialog dialog(DialogOwner(parent), question.Title, question.Folder, question.Filter);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                      : QFileDialog::AnyFile);
@@ -21,10 +22,12 @@ QString AskFileName(QWidget* parent, const TFileQuestion& question, QFileDialog:
 
 }  // namespace
 
+QWidget* DialogOwner(QWidget* parent) { return parent ? parent->window() : nullptr; }
+
 TPrompts::TAnswer TDialogPrompts::Ask(QWidget* parent, const QString& text, bool withCancel) {
   QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
   if (withCancel) buttons |= QMessageBox::Cancel;
-  QMessageBox box(QMessageBox::Information, BoxTitle, text, buttons, parent);
+  QMessageBox box(QMessageBox::Information, BoxTitle, text, buttons, DialogOwner(parent));
   box.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::No);
   switch (box.exec()) {
   case QMessageBox::Yes: return TAnswer::Yes;
@@ -34,12 +37,12 @@ TPrompts::TAnswer TDialogPrompts::Ask(QWidget* parent, const QString& text, bool
 }
 
 void TDialogPrompts::Notice(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, BoxTitle, text, QMessageBox::Ok, parent);
+  QMessageBox box(QMessageBox::NoIcon, BoxTitle, text, QMessageBox::Ok, DialogOwner(parent));
   box.exec();
 }
 
 void TDialogPrompts::Failure(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Critical, BoxTitle, text, QMessageBox::Ok, parent);
+  QMessageBox box(QMessageBox::Critical, BoxTitle, text, QMessageBox::Ok, DialogOwner(parent));
   box.exec();
 }
 

@@ -15,6 +15,11 @@ struct TFileQuestion {
   QString FileName;
 };
 
+// The window a standard dialog asked from parent belongs to: parent's
+// top-level window, so a page's own style sheet stays on the page and never
+// dresses the file, print or message dialogs it opens.
+QWidget* DialogOwner(QWidget* parent);
+
 class TPrompts {
 public:
   enum class TAnswer { Yes, No, Cancel };
