@@ -27,17 +27,10 @@ void CheckFilling(TTaxDocument& doc, const std::string& data, const std::string&
                   bool partnership, TFaults& faults) {
   TPageHostDouble host(doc);
   LoadFormLayoutFile(host.Layouts, data + FormLayoutsFileName);
-  TPageFactory factory;
-  RegisterPageMakers(factory);
-  AttachCalcEngine(&doc, nullptr);
-  for (const TScreen& screen : Screens()) {
-    if (screen.Kind != TScreenKind::Facsimile || IsPartnershipForm(screen) != partnership) continue;
-    const std::unique_ptr<TfEntryForm> page = factory.Create(screen.Id, doc, host, nullptr);
-    auto& form = dynamic_cast<TfTaxReturnForm&>(*page);
+  ForEveryForm(doc, host, partnership, [&](TfTaxReturnForm& form) {
     for (const std::string& fault : LayoutFaults(form))
       faults.push_back(std::string(FormLayoutsFileName) + ": " + fault + " (" + name + ")");
-  }
-  AttachCalcEngine(nullptr, nullptr);
+  });
 }
 
 }  // namespace

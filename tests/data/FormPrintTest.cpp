@@ -26,16 +26,8 @@ void PrintEveryForm(TTaxDocument& doc, bool partnership, const QString& path) {
   host.WindowCaption = "/home/ann/Smith.tax";
   host.Printed = std::make_unique<TPrintSession>(TPrintSession::TTarget::Printer);
   host.Printed->SetPdfFile(path);
-  TPageFactory factory;
-  RegisterPageMakers(factory);
-  AttachCalcEngine(&doc, nullptr);
-  for (const TScreen& screen : Screens()) {
-    if (screen.Kind != TScreenKind::Facsimile || IsPartnershipForm(screen) != partnership) continue;
-    const std::unique_ptr<TfEntryForm> page = factory.Create(screen.Id, doc, host, nullptr);
-    dynamic_cast<TfTaxReturnForm&>(*page).PrintAllPages();
-  }
+  ForEveryForm(doc, host, partnership, [](TfTaxReturnForm& form) { form.PrintAllPages(); });
   host.Printed->EndRun();
-  AttachCalcEngine(nullptr, nullptr);
 }
 
 // The PDF's streams, inflated where they are compressed.

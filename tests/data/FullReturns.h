@@ -3,11 +3,17 @@
 #pragma once
 
 #include "DocumentText.h"
+#include "PageHostDouble.h"
+
+#include "app/PageMakers.h"
+#include "results/facsimile/TfTaxReturnForm.h"
+#include "shell/EngineLink.h"
 
 #include "model/ParallelStatements.h"
 #include "model/TTaxDocument.h"
 #include "shell/Screens.h"
 
+#include <memory>
 #include <string>
 
 // One return full in every part: each section read from the model tests'
@@ -62,4 +68,19 @@ inline void MakeFullPartnership(TTaxDocument& doc) {
 // The forms of the partnership return, as against the individual's.
 inline bool IsPartnershipForm(const TScreen& screen) {
   return screen.Id >= 14200;
+}
+
+// Each form of one kind of return made as the program makes it, on the
+// document with the engine attached, and handed to use.
+template <class F>
+void ForEveryForm(TTaxDocument& doc, TPageHostDouble& host, bool partnership, F use) {
+  TPageFactory factory;
+  RegisterPageMakers(factory);
+  AttachCalcEngine(&doc, nullptr);
+  for (const TScreen& screen : Screens()) {
+    if (screen.Kind != TScreenKind::Facsimile || IsPartnershipForm(screen) != partnership) continue;
+    const std::unique_ptr<TfEntryForm> page = factory.Create(screen.Id, doc, host, nullptr);
+    use(dynamic_cast<TfTaxReturnForm&>(*page));
+  }
+  AttachCalcEngine(nullptr, nullptr);
 }

@@ -1,5 +1,7 @@
 #include "filing/core/TEndTags.h"
 
+#include "RandomText.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -20,12 +22,6 @@ std::size_t Expected(std::string_view text, std::string_view name, std::size_t f
     if (at + pattern.size() < end && Followers.find(text[at + pattern.size()]) != std::string_view::npos)
       return at;
   return std::string_view::npos;
-}
-
-std::string RandomText(std::mt19937& random, std::size_t size, std::string_view letters) {
-  std::string text;
-  for (std::size_t i = 0; i < size; ++i) text += letters[random() % letters.size()];
-  return text;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "filing/core/TTextSearch.h"
 
+#include "RandomText.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -22,12 +24,6 @@ std::size_t ExpectedFollowed(std::string_view text, std::string_view pattern,
         followers.find(text[at + pattern.size()]) != std::string_view::npos)
       return at;
   return std::string_view::npos;
-}
-
-std::string RandomText(std::mt19937& random, std::size_t size, std::string_view letters) {
-  std::string text;
-  for (std::size_t i = 0; i < size; ++i) text += letters[random() % letters.size()];
-  return text;
 }
 
 } // namespace
