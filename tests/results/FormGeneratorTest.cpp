@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <set>
+#include <unistd.h>
 
 namespace {
 
@@ -20,10 +21,11 @@ TFormIRFormList ReadBack(const TFormFiles& files) {
   return forms;
 }
 
-// One form made from a source text in a folder of its own.
+// One form made from a source text in a folder of its own: the process's,
+// as CTest runs the generator's tests side by side in processes of their own.
 TFormFiles Generate(const std::string& source) {
   const auto folder = std::filesystem::temp_directory_path() /
-                      ("form-source-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+                      ("form-source-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   WriteFileAtomically((folder / "SA998.boxes").string(), source);
   TFormFiles files = MakeFormFiles(folder.string());
