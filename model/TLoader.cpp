@@ -10,7 +10,7 @@ void TLoader::Count(int& n) {
   if (n <= 0) R.Fail("a list count of " + std::to_string(n) + " where items were expected");
   // Every item takes a line at least: a count the rest of the file cannot
   // hold is blamed here, not where the items run out.
-  if (n > R.RemainingLines())
+  if (!R.HasLinesLeft(n))
     R.Fail("a list count of " + std::to_string(n) + ", more items than the file has lines left");
 }
 

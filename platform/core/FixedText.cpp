@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -20,9 +22,35 @@ struct TDecimal {
   bool IsZero() const { return Digits.find_first_not_of('0') == std::string::npos; }
 };
 
+// |v| in units of the last decimal, when it lies within 1e-4 of a whole
+// number below 1e11: then the 15 significant digits differ from v by less than
+// 1e-3 of a unit, so rounding them to the decimals gives that whole number
+// whatever the tie rule. Amounts in pence nearly always are; the rest, and
+// exact halves like 0.125, take the digit-by-digit route.
+bool NearWholeUnits(double v, int decimals, std::uint64_t& units) {
+  constexpr double PowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4};
+  if (decimals < 0 || decimals >= int(std::size(PowersOfTen))) return false;
+  const double scaled = std::fabs(v) * PowersOfTen[decimals];
+  if (!(scaled < 1e11)) return false;
+  const double whole = std::nearbyint(scaled);
+  if (std::fabs(scaled - whole) >= 1e-4) return false;
+  units = std::uint64_t(whole);
+  return true;
+}
+
 TDecimal ToDecimal(double v, int decimals) {
   TDecimal d;
   d.Negative = std::signbit(v);
+  if (std::uint64_t units = 0; NearWholeUnits(v, decimals, units)) {
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, units);
+    const std::size_t count = std::size_t(written.ptr - digits);
+    const std::size_t least = std::size_t(decimals) + 1;  // "0.05" has three digits
+    if (count < least) d.Digits.assign(least - count, '0');
+    d.Digits.append(digits, count);
+    d.IntDigits = d.Digits.size() - std::size_t(decimals);
+    return d;
+  }
   char buf[32];
   const auto written = std::to_chars(buf, buf + sizeof buf, std::fabs(v),
                                      std::chars_format::scientific, SignificantDigits - 1);

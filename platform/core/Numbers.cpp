@@ -51,30 +51,60 @@ bool ParseInteger(std::string_view token, int& value) {
   return true;
 }
 
+namespace {
+
+// Up to 15 digits are a whole number a double holds exactly, and so is every
+// power of ten up to 10^22: their quotient, rounded once by the division, is
+// the double nearest the decimal, the same one from_chars finds. Amounts in a
+// document are nearly all like that.
+constexpr int ExactDigits = 15;
+constexpr double ExactPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+}  // namespace
+
 bool ParseReal(std::string_view token, char decimalPoint, double& value) {
-  std::string plain;
-  plain.reserve(token.size());
   std::size_t i = 0;
-  if (i < token.size() && (token[i] == '+' || token[i] == '-')) {
-    if (token[i] == '-') plain += '-';
-    ++i;
-  }
+  const bool negative = i < token.size() && token[i] == '-';
+  if (i < token.size() && (token[i] == '+' || token[i] == '-')) ++i;
+  const std::size_t digitsStart = i;
+  std::int64_t mantissa = 0;
   int digits = 0;
-  for (; i < token.size() && IsDigit(token[i]); ++i, ++digits) plain += token[i];
-  if (i < token.size() && token[i] == decimalPoint) {
-    plain += '.';
-    for (++i; i < token.size() && IsDigit(token[i]); ++i, ++digits) plain += token[i];
-  }
+  int decimals = 0;
+  for (; i < token.size() && IsDigit(token[i]); ++i, ++digits)
+    if (digits < ExactDigits) mantissa = mantissa * 10 + (token[i] - '0');
+  const std::size_t point = i;
+  if (i < token.size() && token[i] == decimalPoint)
+    for (++i; i < token.size() && IsDigit(token[i]); ++i, ++digits, ++decimals)
+      if (digits < ExactDigits) mantissa = mantissa * 10 + (token[i] - '0');
   if (digits == 0) return false;
+  const std::size_t mantissaEnd = i;
+  bool exponent = false;
   if (i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
-    plain += 'e';
+    exponent = true;
     ++i;
-    if (i < token.size() && (token[i] == '+' || token[i] == '-')) plain += token[i++];
-    int expDigits = 0;
-    for (; i < token.size() && IsDigit(token[i]); ++i, ++expDigits) plain += token[i];
-    if (expDigits == 0) return false;
+    if (i < token.size() && (token[i] == '+' || token[i] == '-')) ++i;
+    const std::size_t expStart = i;
+    while (i < token.size() && IsDigit(token[i])) ++i;
+    if (i == expStart) return false;
   }
   if (i != token.size()) return false;
+
+  if (!exponent && digits <= ExactDigits && decimals < int(std::size(ExactPowersOfTen))) {
+    const double magnitude = double(mantissa) / ExactPowersOfTen[decimals];
+    value = negative ? -magnitude : magnitude;
+    return true;
+  }
+  // Otherwise from_chars, given the token with "." as its point and no "+".
+  std::string plain;
+  plain.reserve(token.size());
+  if (negative) plain += '-';
+  plain.append(token.substr(digitsStart, point - digitsStart));
+  if (point < mantissaEnd) {
+    plain += '.';
+    plain.append(token.substr(point + 1, mantissaEnd - point - 1));
+  }
+  plain.append(token.substr(mantissaEnd));
   double parsed = 0;
   const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), parsed);
   if (ec != std::errc() || end != plain.data() + plain.size()) return false;

@@ -5,16 +5,22 @@
 #include "TInOutError.h"
 #include "TextLines.h"
 
-#include <algorithm>
 
 namespace {
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 }  // namespace
 
 TLineReader::TLineReader(std::string_view bytes, std::string sourceName)
-    : Bytes(bytes), Name(std::move(sourceName)),
-      TotalLines(int(std::count(bytes.begin(), bytes.end(), '\n')) +
-                 (bytes.empty() || bytes.back() == '\n' ? 0 : 1)) {}
+    : Bytes(bytes), Name(std::move(sourceName)) {}
+
+bool TLineReader::HasLinesLeft(int count) const {
+  std::size_t pos = Pos;
+  for (int lines = 0; lines < count; ++lines) {
+    if (pos >= Bytes.size()) return false;
+    NextLine(Bytes, pos);
+  }
+  return true;
+}
 
 std::string_view TLineReader::LineAt() {
   LastLine = CurrentLine;
@@ -32,6 +38,13 @@ std::string TLineReader::ReadShortLine() {
 }
 
 std::string_view TLineReader::Token() {
+  // The usual number line holds the number alone, from its first character.
+  if (!AtEof() && !IsSpace(Bytes[Pos])) {
+    const std::string_view line = LineAt();
+    std::size_t end = 0;
+    while (end < line.size() && !IsSpace(line[end])) ++end;
+    return line.substr(0, end);
+  }
   while (!AtEof() && IsSpace(Bytes[Pos])) {
     if (Bytes[Pos] == '\n') ++CurrentLine;
     ++Pos;

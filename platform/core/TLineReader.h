@@ -34,8 +34,10 @@ public:
   // The line the last read took its value from (1-based; 0 before any read).
   int LineNo() const { return LastLine; }
   const std::string& SourceName() const { return Name; }
-  // Lines not read yet, the last one counted even without its line end.
-  int RemainingLines() const { return TotalLines - (CurrentLine - 1); }
+  // Whether at least count lines are not read yet, the last one counted even
+  // without its line end. Looks no further than those lines, so asking before
+  // each list of a file costs no more than reading it.
+  bool HasLinesLeft(int count) const;
 
   [[noreturn]] void Fail(const std::string& what) const;
 
@@ -54,5 +56,4 @@ private:
   std::size_t Pos = 0;
   int CurrentLine = 1;
   int LastLine = 0;
-  int TotalLines = 0;
 };

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+
 TEST(FixedText, ExactDecimalHalvesRoundAwayFromZero) {
   struct Case {
     double V;
@@ -26,9 +31,36 @@ TEST(FixedText, ExactDecimalHalvesRoundAwayFromZero) {
       {1e20, 2, "100000000000000000000.00"},
       {0.5, 0, "1"},
       {33.333333, 4, "33.3333"},
+      {0.05, 2, "0.05"},
+      {-0.05, 2, "-0.05"},
+      {0.00005, 4, "0.0001"},
+      {0.0000499, 4, "0.0000"},
+      {99999999.995, 2, "100000000.00"},
+      {999999999.99, 2, "999999999.99"},
+      {-1234.5600001, 2, "-1234.56"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatFixed(c.V, c.Decimals), c.Text) << c.V;
   EXPECT_EQ(FormatFixed(1.5, 2, ','), "1,50");
+}
+
+// A whole number of the last decimal's units, made by dividing by a power of
+// ten, is written as exactly those digits, on both sides of the size where
+// the quick route gives way to the digit-by-digit one.
+TEST(FixedText, WholeUnitsOfTheLastDecimalKeepTheirDigits) {
+  std::mt19937_64 random(20010405);
+  const double powersOfTen[] = {1, 10, 100, 1000, 10000};
+  for (int n = 0; n < 20000; ++n) {
+    const int decimals = int(random() % 5);
+    const std::uint64_t units = random() % (std::uint64_t(1) << (random() % 44));
+    std::string digits = std::to_string(units);
+    if (digits.size() <= std::size_t(decimals)) digits.insert(0, std::size_t(decimals) + 1 - digits.size(), '0');
+    if (decimals > 0) digits.insert(digits.size() - std::size_t(decimals), ".");
+    const double v = double(units) / powersOfTen[decimals];
+    EXPECT_EQ(FormatFixed(v, decimals), digits) << units << " " << decimals;
+    if (units != 0) {
+      EXPECT_EQ(FormatFixed(-v, decimals), "-" + digits) << units << " " << decimals;
+    }
+  }
 }
 
 TEST(FixedText, MoneyLinesNeverUseExponentsAndStayLoadable) {

@@ -8,14 +8,17 @@
 
 TEST(LineReader, LinesEndInCrLfOrLf) {
   TLineReader r("one\r\ntwo\nthree\r\n");
-  EXPECT_EQ(r.RemainingLines(), 3);
+  EXPECT_TRUE(r.HasLinesLeft(3));
+  EXPECT_FALSE(r.HasLinesLeft(4));
   EXPECT_EQ(r.ReadLine(), "one");
   EXPECT_EQ(r.ReadLine(), "two");
   EXPECT_FALSE(r.AtEof());
   EXPECT_EQ(r.ReadLine(), "three");
   EXPECT_EQ(r.LineNo(), 3);
   EXPECT_TRUE(r.AtEof());
-  EXPECT_EQ(r.RemainingLines(), 0);
+  EXPECT_TRUE(r.HasLinesLeft(0));
+  EXPECT_FALSE(r.HasLinesLeft(1));
+  EXPECT_TRUE(TLineReader("cut off").HasLinesLeft(1));
 }
 
 // Every read needs its whole line: past the end, or on a last line cut off

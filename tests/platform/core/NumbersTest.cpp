@@ -4,6 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
 TEST(Numbers, IntegerText) {
   struct Case {
     const char* Text;
@@ -48,6 +55,34 @@ TEST(Numbers, RealTextUsesTheDecimalSeparator) {
   EXPECT_EQ(v, 3.75);
   EXPECT_FALSE(TryStrToFloat("3.75", v));
   EXPECT_THROW(StrToFloat("x"), TConvertError);
+}
+
+// Short amounts are read by a quicker route than long ones; both must give
+// the double from_chars gives, to the last bit.
+TEST(Numbers, RealTextReadsToTheNearestDoubleByEveryRoute) {
+  std::vector<std::string> tokens = {"0",          "-0",       "0.00",        "-0.00",
+                                     "0.1",        "0.3",      "1234.56",     "-1234.56",
+                                     "+17.5",      "1.",       ".5",          "999999999999999",
+                                     "9999999999999999",       "0.000000000000000000001",
+                                     "0.0000000000000000000001", "123456789012.345",
+                                     "1.7976931348623157e308", "2.5E-3",      "00000000000000012.5"};
+  std::mt19937 random(20010405);
+  for (int n = 0; n < 20000; ++n) {
+    std::string token = random() % 4 == 0 ? "-" : "";
+    const int whole = int(random() % 18), decimals = int(random() % 25);
+    for (int i = 0; i < whole; ++i) token += char('0' + random() % 10);
+    if (decimals > 0 || whole == 0) token += '.';
+    for (int i = 0; i < decimals || token.back() == '.' || token.back() == '-'; ++i)
+      token += char('0' + random() % 10);
+    tokens.push_back(token);
+  }
+  for (const std::string& token : tokens) {
+    double value = 0, expected = 0;
+    ASSERT_TRUE(ParseReal(token, '.', value)) << token;
+    const std::string plain = token[0] == '+' ? token.substr(1) : token;
+    std::from_chars(plain.data(), plain.data() + plain.size(), expected);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected)) << token;
+  }
 }
 
 TEST(Numbers, RoundGoesToEvenOnExactHalvesAndTruncDropsTheFraction) {
