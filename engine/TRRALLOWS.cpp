@@ -22,12 +22,15 @@ bool TRRALLOWS::WidowedAtEndOfYear() {
 }
 
 // A husband whose wife dies in the year keeps the allowance for that year; a
-// widow's share of it goes through the transfer rules instead.
+// widow's share of it goes through the transfer rules instead. Asked for every
+// foreign item, so the dates of birth are read once per reset.
 bool TRRALLOWS::CanClaimMarriedCouplesAllowance() {
-  if (Root.Married().MarriageAgeDate() > Root.Varia().C21) return false;
-  if (WidowedAtEndOfYear())
-    return MarriedAtStartOfYear() && Document().PersonalDetails.Male == 1;
-  return MarriedAtStartOfYear() || MarriedAtEndOfYear();
+  return M.CanClaimMarriedCouplesAllowance.Get([&] {
+    if (Root.Married().MarriageAgeDate() > Root.Varia().C21) return false;
+    if (WidowedAtEndOfYear())
+      return MarriedAtStartOfYear() && Document().PersonalDetails.Male == 1;
+    return MarriedAtStartOfYear() || MarriedAtEndOfYear();
+  });
 }
 
 double TRRALLOWS::MarriedCouplesAllowance() {

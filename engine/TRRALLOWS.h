@@ -30,6 +30,7 @@ public:
 
 private:
   struct TMemos {
+    TMemo<bool> CanClaimMarriedCouplesAllowance;
     TMemo<double> AllowancesClaimedTotal;
   } M;
 };

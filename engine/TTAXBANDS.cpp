@@ -52,8 +52,10 @@ double TTAXBANDS::StartingBandWidth() {
 }
 
 double TTAXBANDS::ExtendedBasicBand() {
-  return BasicBandWidth() + CorrespondingDeficiencyRelief() + PensionContributionsExtension() +
-         GiftAidExtension();
+  return M.ExtendedBasicBand.Get([&] {
+    return BasicBandWidth() + CorrespondingDeficiencyRelief() + PensionContributionsExtension() +
+           GiftAidExtension();
+  });
 }
 
 double TTAXBANDS::NonSavingsSlice() {

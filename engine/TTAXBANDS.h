@@ -6,11 +6,13 @@
 #pragma once
 
 #include "engine/BandPart.h"
+#include "engine/TMemo.h"
 #include "engine/TTaxBase.h"
 
 class TTAXBANDS : public TTaxBase {
 public:
   using TTaxBase::TTaxBase;
+  void Reset() noexcept override { M = {}; }
 
   double CorrespondingDeficiencyRelief();
   double PensionContributionsExtension();
@@ -98,4 +100,8 @@ private:
   TBandPart Dividends();
   TBandPart LumpSumsAndGains();
   TBandPart NotionalTaxGains();
+
+  struct TMemos {
+    TMemo<double> ExtendedBasicBand;  // read once per foreign item
+  } M;
 };

@@ -20,6 +20,16 @@ std::size_t FindNoCase(std::string_view text, std::string_view pattern, std::siz
   return std::string_view::npos;
 }
 
+// The blank date, or its first eight characters, without building it: dates
+// are checked for every item of a list at every computation.
+bool IsBlankDate(std::string_view text) {
+  if (text.size() != 10 && text.size() != 8) return false;
+  const char sep = FormatSettings().DateSeparator;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] != (i == 2 || i == 5 ? sep : ' ')) return false;
+  return true;
+}
+
 }  // namespace
 
 const char* const MaritalStatusNames[5] = {"Single", "Married", "Separated", "Divorced", "Widowed"};
@@ -34,9 +44,7 @@ std::string BlankDateText() {
 }
 
 bool IsValidDate(std::string_view text) {
-  if (text.empty()) return false;
-  const std::string blank = BlankDateText();
-  if (text == blank || text == blank.substr(0, 8)) return false;
+  if (text.empty() || IsBlankDate(text)) return false;
   TDate date = 0;
   return TryStrToDate(text, date) && date != ZeroDate;
 }

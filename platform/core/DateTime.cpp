@@ -133,15 +133,17 @@ bool TryStrToDate(std::string_view text, TDate& date) {
   scan.Blanks();
   if (!scan.AtEnd()) return false;
 
-  TDatePart day, month, year{Today().Year, 4};
+  TDatePart day, month, year;
   switch (DateOrder()) {
-  case TDateOrder::DMY: day = p[0], month = p[1], year = hasYear ? p[2] : year; break;
-  case TDateOrder::MDY: month = p[0], day = p[1], year = hasYear ? p[2] : year; break;
+  case TDateOrder::DMY: day = p[0], month = p[1], year = p[2]; break;
+  case TDateOrder::MDY: month = p[0], day = p[1], year = p[2]; break;
   case TDateOrder::YMD:
     if (hasYear) year = p[0], month = p[1], day = p[2];
     else month = p[0], day = p[1];
     break;
   }
+  // Asked only when needed: reading the clock costs more than the parse.
+  if (!hasYear) year = {Today().Year, 4};
   if (day.Digits > 2 || month.Digits > 2) return false;
   const int fullYear = year.Digits <= 2 ? ExpandTwoDigitYear(year.Value) : year.Value;
   return TryEncodeDate(fullYear, month.Value, day.Value, date);
