@@ -70,6 +70,7 @@ public:
     ar.Count(n);
     if constexpr (A::IsLoading) {
       Items.clear();
+      Items.reserve(std::size_t(n));  // the count is checked against the lines left
       CurrentIndex = 0;
       try {
         for (int i = 0; i < n; ++i) {
