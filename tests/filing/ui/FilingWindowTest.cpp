@@ -279,10 +279,11 @@ TEST_F(FilingWindow, InstructionLinksRunTheirCommands) {
   EXPECT_EQ(rig.Prompts.FileQuestions.back().Filter, "HTML File (*.html)");
   EXPECT_EQ(rig.Prompts.FileQuestions.back().Folder, PathToQt(rig.Folder.Path.string()));
 
+  EXPECT_FALSE(rig.Print.Used());  // the printer waits for the first print
   click("printresponse");
-  ASSERT_EQ(rig.Print.Recorded().size(), 1u);
-  EXPECT_GE(rig.Print.Recorded()[0].Pages, 1);
-  EXPECT_FALSE(rig.Print.Recorded()[0].Aborted);
+  ASSERT_EQ(rig.Print->Recorded().size(), 1u);
+  EXPECT_GE(rig.Print->Recorded()[0].Pages, 1);
+  EXPECT_FALSE(rig.Print->Recorded()[0].Aborted);
 }
 
 TEST(InstructionLinks, AreKnownByTheWordTheyHold) {
