@@ -5,9 +5,9 @@
 #pragma once
 
 #include "SpouseLookup.h"
-#include "TOnFirstUse.h"
 #include "TPageFactory.h"
 #include "TRecentFiles.h"
+#include "platform/qt/TOnFirstUse.h"
 #include "platform/qt/TPrompts.h"
 
 #include <QMainWindow>

@@ -9,6 +9,7 @@
 #include "filing/core/FilingDisplay.h"
 #include "filing/core/FilingSettings.h"
 #include "filing/core/TXMLObject.h"
+#include "platform/qt/TOnFirstUse.h"
 
 #include <QMainWindow>
 
@@ -39,7 +40,9 @@ struct TFilingPorts {
   TFilingTransport& Transport;
   TTimerHost& Timers;
   TPrompts& Prompts;
-  TPrintSession& PrintSession;
+  // Made at the first print or print setup: setting up the printer held up
+  // the window.
+  TOnFirstUse<TPrintSession>& PrintSession;
   // The dialogs are made right after the window, which is their parent.
   std::function<std::unique_ptr<TFilingDialogs>(QWidget* mainWindow)> MakeDialogs;
 };

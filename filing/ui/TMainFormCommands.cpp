@@ -149,7 +149,7 @@ void TMainForm::SaveIRresponsetofile1Click() {
 }
 
 void TMainForm::FilePrint() {
-  TPrintSession& session = Ports.PrintSession;
+  TPrintSession& session = *Ports.PrintSession;
   if (!session.Recording() &&
       !ChoosePrintTarget(Ports.Prompts, this, session, LastFolder(), "SessionHTMLResponse.pdf"))
     return;
@@ -159,7 +159,7 @@ void TMainForm::FilePrint() {
 }
 
 void TMainForm::FilePrintSetup() {
-  QPageSetupDialog setup(&Ports.PrintSession.Printer(), this);
+  QPageSetupDialog setup(&Ports.PrintSession->Printer(), this);
   Ports.Prompts.Exec(setup);
 }
 

@@ -10,6 +10,7 @@
 #include "filing/net/TQtTimerHost.h"
 #include "model/Globals.h"
 #include "platform/qt/ProgramFormats.h"
+#include "platform/qt/TOnFirstUse.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/TPrintSession.h"
 #include "platform/qt/TPrompts.h"
@@ -47,7 +48,7 @@ int Run() {
   const std::string programFolder = PathFromQt(QApplication::applicationDirPath()) + "/";
   const TFilingEngine engine = CreateFilingEngine(programFolder);  // outlives the window
   TDialogPrompts prompts;
-  TPrintSession printSession;
+  TOnFirstUse<TPrintSession> printSession([] { return std::make_unique<TPrintSession>(); });
   TTransportOnFirstPost transport;
   TQtTimerHost timers;
   const std::unique_ptr<TMainForm> main =

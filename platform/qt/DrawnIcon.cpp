@@ -1,28 +1,85 @@
 #include "DrawnIcon.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <map>
+#include <utility>
 
 namespace {
 
 constexpr int DesignSize = 24;
 constexpr int Sizes[] = {16, 22, 24, 32, 48, 64, 128};
 
-}  // namespace
+// Each size and mode is drawn when it is first asked for: a window shows
+// one or two sizes of an icon, and drawing every size up front held up the
+// first window.
+class TDrawnIconEngine : public QIconEngine {
+public:
+  explicit TDrawnIconEngine(std::function<void(QPainter&)> draw) : Draw(std::move(draw)) {}
 
-QIcon DrawnIcon(const std::function<void(QPainter&)>& draw) {
-  QIcon icon;
-  for (const int size : Sizes) {
-    QPixmap pixmap(size, size);
+  QIconEngine* clone() const override { return new TDrawnIconEngine(*this); }
+  QString key() const override { return "TDrawnIconEngine"; }
+
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = qMin(size.width(), size.height());
+    return side > 0 ? QSize(side, side) : QSize();
+  }
+
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (const int size : Sizes) sizes.append(QSize(size, size));
+    return sizes;
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+    const int side = qMin(size.width(), size.height());
+    if (side <= 0) return {};
+    QPixmap& made = Made[{side, mode}];
+    if (made.isNull()) made = mode == QIcon::Normal ? Drawn(side) : Styled(mode, Drawn(side));
+    return made;
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+  }
+
+private:
+  QPixmap Drawn(int side) {
+    QPixmap& drawn = Made[{side, QIcon::Normal}];
+    if (!drawn.isNull()) return drawn;
+    QPixmap pixmap(side, side);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(qreal(size) / DesignSize, qreal(size) / DesignSize);
-    draw(painter);
+    painter.scale(qreal(side) / DesignSize, qreal(side) / DesignSize);
+    Draw(painter);
     painter.end();
-    icon.addPixmap(pixmap);
+    return drawn = pixmap;
   }
-  return icon;
+
+  // Greyed, active and selected looks come from the style, as for any icon.
+  static QPixmap Styled(QIcon::Mode mode, const QPixmap& normal) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return normal;
+    QStyleOption option;
+    option.palette = QApplication::palette();
+    const QPixmap styled = QApplication::style()->generatedIconPixmap(mode, normal, &option);
+    return styled.isNull() ? normal : styled;
+  }
+
+  std::function<void(QPainter&)> Draw;
+  std::map<std::pair<int, QIcon::Mode>, QPixmap> Made;
+};
+
+}  // namespace
+
+QIcon DrawnIcon(const std::function<void(QPainter&)>& draw) {
+  return QIcon(new TDrawnIconEngine(draw));
 }
 
 QIcon ProgramIcon() {

@@ -8,6 +8,7 @@
 #include "filing/ui/FilingStart.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/TOnFirstUse.h"
 #include "platform/qt/TPrintSession.h"
 #include "tests/filing/core/ExchangeRig.h"
 #include "tests/platform/qt/QtApplication.h"
@@ -102,7 +103,8 @@ public:
   TFakeTransport Transport;
   TFakeTimers Timers;
   TScriptedPrompts Prompts;
-  TPrintSession Print{TPrintSession::TTarget::Recording};
+  TOnFirstUse<TPrintSession> Print{
+      [] { return std::make_unique<TPrintSession>(TPrintSession::TTarget::Recording); }};
   TFilingEngine Engine;
   std::unique_ptr<TMainForm> Window;
 

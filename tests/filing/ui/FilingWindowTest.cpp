@@ -4,6 +4,8 @@
 #include "platform/qt/THtmlView.h"
 
 #include <QAction>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -279,10 +281,30 @@ TEST_F(FilingWindow, InstructionLinksRunTheirCommands) {
   EXPECT_EQ(rig.Prompts.FileQuestions.back().Filter, "HTML File (*.html)");
   EXPECT_EQ(rig.Prompts.FileQuestions.back().Folder, PathToQt(rig.Folder.Path.string()));
 
+  EXPECT_FALSE(rig.Print.Used());  // the printer waits for the first print
   click("printresponse");
-  ASSERT_EQ(rig.Print.Recorded().size(), 1u);
-  EXPECT_GE(rig.Print.Recorded()[0].Pages, 1);
-  EXPECT_FALSE(rig.Print.Recorded()[0].Aborted);
+  ASSERT_EQ(rig.Print->Recorded().size(), 1u);
+  EXPECT_GE(rig.Print->Recorded()[0].Pages, 1);
+  EXPECT_FALSE(rig.Print->Recorded()[0].Aborted);
+}
+
+// The printer is made at the first print setup, and what the user set there
+// is what the next print gets.
+TEST_F(FilingWindow, PrintSetupMakesThePrinterThatThePrintThenUses) {
+  TFilingWindowRig rig;
+  EXPECT_FALSE(rig.Print.Used());
+  rig.Prompts.OnExec = [](QDialog& dialog) {
+    auto* setup = qobject_cast<QPageSetupDialog*>(&dialog);
+    if (!setup) return int(QDialog::Rejected);
+    setup->printer()->setPageOrientation(QPageLayout::Landscape);
+    return int(QDialog::Accepted);
+  };
+  rig.Window->findChild<QAction*>("actFilePrintSetup")->trigger();
+  ASSERT_TRUE(rig.Print.Used());
+
+  rig.Window->FilePrint();
+  ASSERT_EQ(rig.Print->Recorded().size(), 1u);
+  EXPECT_TRUE(rig.Print->Recorded()[0].Landscape);
 }
 
 TEST(InstructionLinks, AreKnownByTheWordTheyHold) {

@@ -78,7 +78,7 @@ TEST_F(LoopbackFiling, FilesAReturnAndKeepsThePasswordOutOfEveryFileAndTheLog) {
   Rig.Prompts.FileNames.push_back(PathToQt(Rig.Folder.File("saved.html")));
   Rig.Window->SaveIRresponsetofile1Click();
   Rig.Window->FilePrint();
-  EXPECT_EQ(Rig.Print.Recorded().size(), 1u);
+  EXPECT_EQ(Rig.Print->Recorded().size(), 1u);
 
   Rig.Window->resize(800, 600);
   Rig.Window->grab().save("/tmp/fr2001qfl-after-filing.png");
