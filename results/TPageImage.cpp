@@ -32,9 +32,8 @@ private:
   std::vector<TPageText> Texts;
 };
 
-// Enough for every page of the largest form and the pages around it; the
-// least recently shown goes first.
-constexpr std::size_t KeptImages = 16;
+// Beyond them the least recently shown goes first.
+constexpr std::size_t KeptImages = KeptPageImages;
 
 struct TKeptImage {
   QString Path;

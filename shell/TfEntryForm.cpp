@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <array>
 #include <cstring>
 
 namespace {
@@ -45,8 +46,8 @@ QString Hex(TColor rgb) {
 // white with grey text, and so do the captions of disabled inputs. The
 // pages' combo boxes are all TChoiceBox; a facsimile's zoom and item lists
 // are plain combo boxes and keep the ordinary look.
-QString PageStyleSheet() {
-  return QString(R"(
+QString BuildPageStyleSheet() {
+  return QStringLiteral(R"(
 QLineEdit, QPlainTextEdit, TChoiceBox { background: %1; color: %2; border: 1px solid #8c8a78;
                                         padding: 1px 3px; }
 QLineEdit:disabled, QPlainTextEdit:disabled, TChoiceBox:disabled { background: #ffffff; color: %5;
@@ -60,6 +61,19 @@ QLabel, QCheckBox, QRadioButton { color: %3; }
 QGroupBox::title:disabled, QLabel:disabled, QCheckBox:disabled, QRadioButton:disabled { color: %5; })")
       .arg(Hex(EntryColour), Hex(EntryTextColour), Hex(LabelColour), Hex(PageColour),
            Hex(DisabledLabelColour));
+}
+
+// Filling the text in costs more than a small page's own controls: it is
+// filled once for the program's colours, and again only when they change.
+const QString& PageStyleSheet() {
+  static std::array<TColor, 4> colours{};
+  static QString sheet;
+  const std::array<TColor, 4> now{EntryColour, EntryTextColour, LabelColour, PageColour};
+  if (sheet.isEmpty() || now != colours) {
+    sheet = BuildPageStyleSheet();
+    colours = now;
+  }
+  return sheet;
 }
 
 int InputWidth(const TBindingInfo& info, const QFontMetrics& metrics) {

@@ -177,6 +177,9 @@ TTableGrid::TTableGrid(TGridRows& rows, int dateEpoch, QWidget* parent)
       Epoch(dateEpoch),
       Integers(dateEpoch == MiniCalcDateEpoch ? MiniCalcIntegerRule : ::IntegerRule),
       Model(new TGridModel(rows, Integers, this)) {
+  // Hidden before the rows come: a row heading in sight is measured for
+  // every row the model brings.
+  verticalHeader()->hide();
   setModel(Model);
   setItemDelegate(new TCellDelegate(*this));
   setSelectionMode(QAbstractItemView::NoSelection);
@@ -184,7 +187,6 @@ TTableGrid::TTableGrid(TGridRows& rows, int dateEpoch, QWidget* parent)
   setTabKeyNavigation(true);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  verticalHeader()->hide();
   for (int c = 0; c < rows.ColumnCount(); ++c) setColumnWidth(c, rows.Column(c).Width);
   connect(Model, &QAbstractItemModel::dataChanged, this,
           [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {

@@ -70,10 +70,6 @@ TfTaxReturnForm::TfTaxReturnForm(TTaxDocument& doc, TPageHost& host, QWidget* pa
   for (const char* item : ZoomItems) cbZoom->addItem(item);
   cbZoom->setCurrentText("100%");
 
-  PrintTaxFormWindow = new TKELTaxFormWindow2001(Panel1);
-  PrintTaxFormWindow->setObjectName("PrintTaxFormWindow");
-  PrintTaxFormWindow->hide();
-
   tools->addWidget(vrPrevPage);
   tools->addWidget(vrNextPage);
   tools->addWidget(PanelLabel(Panel1, "Page"));
@@ -109,6 +105,15 @@ TfTaxReturnForm::TfTaxReturnForm(TTaxDocument& doc, TPageHost& host, QWidget* pa
 
 TfTaxReturnForm::~TfTaxReturnForm() {
   delete PrintProgressDialog;
+}
+
+TKELTaxFormWindow2001& TfTaxReturnForm::PrintTaxFormWindow() {
+  if (!PrintWindow) {
+    PrintWindow = new TKELTaxFormWindow2001(Panel1);
+    PrintWindow->setObjectName("PrintTaxFormWindow");
+    PrintWindow->hide();
+  }
+  return *PrintWindow;
 }
 
 void TfTaxReturnForm::Start(int pageCount, std::string formCode) {
@@ -326,13 +331,13 @@ void TfTaxReturnForm::PrintSheets(const std::vector<TPrintSheet>& sheets, TRunTi
         ToQt(PrintTitle(FormCode, DocumentFileName(), sheet.Page, sheet.Copy));
     if (title == TRunTitle::Sheet) dialog->SetTitle(sheetTitle);
     if (sheet.Prepare) sheet.Prepare();
-    ShowFormPage(sheet.Page, *PrintTaxFormWindow);
+    ShowFormPage(sheet.Page, PrintTaxFormWindow());
     // A page without a layout prints nothing, not the page before it again.
     const bool laidOut = LayoutPage != nullptr;
     dialog->SetMeter(sheet.Meter);
     dialog->update();
     QApplication::processEvents();
-    if (laidOut) PrintTaxFormWindow->PrintFormPage(session, sheetTitle);
+    if (laidOut) PrintTaxFormWindow().PrintFormPage(session, sheetTitle);
     QApplication::processEvents();
     if (PrintCancelled || PrintExitPending) {
       session.AbortDocument();

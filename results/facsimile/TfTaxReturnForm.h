@@ -45,6 +45,10 @@ public:
   // Ctrl+End. True when the key was one of them.
   bool KELTaxFormWindow1KeyDown(const QKeyEvent& key);
 
+  // The hidden window pages are filled in for printing, made at its first
+  // use: most pages shown are never printed.
+  TKELTaxFormWindow2001& PrintTaxFormWindow();
+
   void SpinEdit1Change();
   void vbNextPageClick();
   void vbPrevPageClick();
@@ -64,8 +68,8 @@ public:
   QSpinBox* SpinEdit1;
   QComboBox* cbZoom;
   QComboBox* cbItemList = nullptr;
-  TKELTaxFormWindow2001* PrintTaxFormWindow;
   TKELTaxFormWindow2001* KELTaxFormWindow1;
+  TKELTaxFormWindow2001* PrintWindow = nullptr;
   QPointer<TDlgPrintProgress> PrintProgressDialog;
 
 protected:

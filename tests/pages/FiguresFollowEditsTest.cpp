@@ -59,7 +59,7 @@ protected:
     shown.Messages = window.ReviewMessages;
     window.SelectScreen(CoreReturnScreen);
     if (auto* form = dynamic_cast<TfTaxReturnForm*>(window.CurrentPage.get())) {
-      form->ShowFormPage(CalculationPage, *form->PrintTaxFormWindow);
+      form->ShowFormPage(CalculationPage, form->PrintTaxFormWindow());
       for (const auto& record : form->LayoutPage->Records) shown.CalculationBoxes.push_back(record->Text);
     }
     return shown;

@@ -22,7 +22,7 @@
 
 // The page's box texts in index order, as its filler leaves them.
 inline std::vector<std::string> BoxTexts(TfTaxReturnForm& form, int page) {
-  form.ShowFormPage(page, *form.PrintTaxFormWindow);
+  form.ShowFormPage(page, form.PrintTaxFormWindow());
   std::vector<std::string> texts;
   for (const auto& record : form.LayoutPage->Records) texts.push_back(record->Text);
   return texts;

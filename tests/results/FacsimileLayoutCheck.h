@@ -30,7 +30,7 @@ inline std::vector<std::string> LayoutFaults(TfTaxReturnForm& form) {
     const std::string where = form.FormCode + " page " + std::to_string(n);
     const int missed = BoxesMissed();
     form.LayoutPage = nullptr;
-    form.ShowFormPage(n, *form.PrintTaxFormWindow);
+    form.ShowFormPage(n, form.PrintTaxFormWindow());
     if (!form.LayoutPage) {
       faults.push_back(where + ": no layout");
       continue;

@@ -6,6 +6,7 @@
 #include "results/TKELTaxFormWindow2001.h"
 #include "results/TPageImage.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -250,19 +251,29 @@ TEST(PageImages, APageShownAgainIsNotReadAgain) {
   QTemporaryDir folder;
   const auto page = [&](int n) { return folder.filePath(QString("SA999-%1.svg").arg(n)); };
   const QString shipped = QString::fromStdString(ShippedPage);
-  for (int n = 1; n <= 17; ++n) ASSERT_TRUE(QFile::copy(shipped, page(n)));
+  const int kept = KeptPageImages;
+  for (int n = 1; n <= kept + 1; ++n) ASSERT_TRUE(QFile::copy(shipped, page(n)));
 
   const std::shared_ptr<const TPageImage> first = SharedPageImage(page(1));
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(SharedPageImage(page(1)), first);
   EXPECT_NE(SharedPageImage(page(2)), first);
-  for (int n = 2; n <= 16; ++n) SharedPageImage(page(n));
-  EXPECT_EQ(SharedPageImage(page(1)), first);  // sixteen pages are kept
-  for (int n = 2; n <= 17; ++n) SharedPageImage(page(n));
+  for (int n = 2; n <= kept; ++n) SharedPageImage(page(n));
+  EXPECT_EQ(SharedPageImage(page(1)), first);  // as many pages as are kept
+  for (int n = 2; n <= kept + 1; ++n) SharedPageImage(page(n));
   EXPECT_NE(SharedPageImage(page(1)), first);
 
   const QString late = folder.filePath("SA999-9.svg.late");
   EXPECT_EQ(SharedPageImage(late), nullptr);
   ASSERT_TRUE(QFile::copy(shipped, late));
   EXPECT_NE(SharedPageImage(late), nullptr);
+}
+
+// Every page of every shipped form stays parsed, so going through the forms
+// never reads a page twice.
+TEST(PageImages, EveryShippedPageIsKept) {
+  const QDir forms(QString::fromStdString(SourcePath("data/IRFORMS")));
+  const qsizetype pages = forms.entryList({"*.svg"}, QDir::Files).size();
+  ASSERT_GT(pages, 0);
+  EXPECT_LE(pages, KeptPageImages);
 }

@@ -245,6 +245,25 @@ TEST_F(PageBase, TheAdditionalInformationDialogChangesTheListOnlyOnOK) {
   EXPECT_EQ(Record().AdditionalInformation, TStringList{"typed"});
 }
 
+// The page look is filled in once for the program's colours: every page
+// wears it, and a page made after the colours change wears the new ones.
+TEST_F(PageBase, EveryPageWearsThePageLookInTheProgramsColours) {
+  const auto entryColour = [](const TfEntryForm& page) {
+    return page.styleSheet().contains(QColor::fromRgb(QRgb(EntryColour)).name());
+  };
+  TfFixturePage second(Doc, Host);
+  EXPECT_FALSE(Page->styleSheet().isEmpty());
+  EXPECT_EQ(second.styleSheet(), Page->styleSheet());
+  EXPECT_TRUE(entryColour(second));
+
+  const TColor kept = EntryColour;
+  EntryColour = 0x123456;
+  TfFixturePage recoloured(Doc, Host);
+  EXPECT_TRUE(entryColour(recoloured));
+  EXPECT_FALSE(entryColour(second));
+  EntryColour = kept;
+}
+
 // As the document window drives it: a clean window stays clean when the page
 // opens, and the Save command comes on with the first keystroke.
 class PageInWindow : public ShellTest {};
