@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
                                    [&kind, &work](benchmark::State& state) {
                                      Scale(state, kind, work.Seconds, work.AgainstLoad);
                                    })
-          ->Iterations(3)
+          ->Iterations(7)
           ->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -54,9 +54,7 @@ private:
 
 }  // namespace
 
-std::string DocumentContents(TTaxDocument& doc) {
-  std::string contents;
-  TContentsWriter writer(contents);
+void WriteDocumentContents(TTaxDocument& doc, std::string& out) {
+  TContentsWriter writer(out);
   doc.Io(writer);
-  return contents;
 }

@@ -7,4 +7,5 @@
 
 class TTaxDocument;
 
-std::string DocumentContents(TTaxDocument& doc);
+// Appended to out, so a caller may keep one buffer's room from call to call.
+void WriteDocumentContents(TTaxDocument& doc, std::string& out);

@@ -38,16 +38,25 @@ void TFiscora::Reset() noexcept {
   ForgetFigures();
 }
 
+// The inputs are written into buffers kept from one refresh to the next: a
+// large return's contents in fresh memory at every look cost more than
+// comparing them.
 void TFiscora::Refresh() {
-  TInputs now = CurrentInputs();
+  TInputs& now = NextInputs;
+  now.Document = Doc;
+  now.Spouse = SpouseDoc;
+  now.CarryBackSwitch = TST().CarryBackSwitch;
+  WriteContents(Doc, now.Contents);
+  WriteContents(SpouseDoc, now.SpouseContents);
   if (RefreshedFor == now) return;
   ForgetFigures();
-  RefreshedFor = std::move(now);
+  if (!RefreshedFor) RefreshedFor.emplace();
+  std::swap(*RefreshedFor, now);
 }
 
-TFiscora::TInputs TFiscora::CurrentInputs() {
-  return {Doc, SpouseDoc, TST().CarryBackSwitch, Doc ? DocumentContents(*Doc) : std::string(),
-          SpouseDoc ? DocumentContents(*SpouseDoc) : std::string()};
+void TFiscora::WriteContents(TTaxDocument* doc, std::string& out) {
+  out.clear();
+  if (doc) WriteDocumentContents(*doc, out);
 }
 
 void TFiscora::ForgetFigures() noexcept {

@@ -159,8 +159,9 @@ private:
     std::string Contents, SpouseContents;
     bool operator==(const TInputs&) const = default;
   };
-  TInputs CurrentInputs();
+  static void WriteContents(TTaxDocument* doc, std::string& out);
   std::optional<TInputs> RefreshedFor;  // none after a Reset
+  TInputs NextInputs;
 };
 
 // The program's one engine, for the windows and the filing program. Engine
