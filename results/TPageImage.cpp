@@ -32,9 +32,6 @@ private:
   std::vector<TPageText> Texts;
 };
 
-// Beyond them the least recently shown goes first.
-constexpr std::size_t KeptImages = KeptPageImages;
-
 struct TKeptImage {
   QString Path;
   std::shared_ptr<const TPageImage> Image;
@@ -58,7 +55,7 @@ std::shared_ptr<const TPageImage> SharedPageImage(const QString& path) {
   }
   std::shared_ptr<const TPageImage> image = LoadSvgPageImage(path);
   if (!image) return nullptr;
-  if (kept.size() == KeptImages) kept.pop_back();
+  if (kept.size() == std::size_t(KeptPageImages)) kept.pop_back();  // the least recently shown
   kept.insert(kept.begin(), {path, image});
   return image;
 }

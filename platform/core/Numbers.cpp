@@ -12,6 +12,14 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Up to 15 digits are a whole number a double holds exactly, and so is every
+// power of ten up to 10^22: their quotient, rounded once by the division, is
+// the double nearest the decimal, the same one from_chars finds. Amounts in a
+// document are nearly all like that.
+constexpr int ExactDigits = 15;
+constexpr double ExactPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 int HexValue(char c) {
   if (IsDigit(c)) return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -50,18 +58,6 @@ bool ParseInteger(std::string_view token, int& value) {
   value = int(n);
   return true;
 }
-
-namespace {
-
-// Up to 15 digits are a whole number a double holds exactly, and so is every
-// power of ten up to 10^22: their quotient, rounded once by the division, is
-// the double nearest the decimal, the same one from_chars finds. Amounts in a
-// document are nearly all like that.
-constexpr int ExactDigits = 15;
-constexpr double ExactPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
-                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-}  // namespace
 
 bool ParseReal(std::string_view token, char decimalPoint, double& value) {
   std::size_t i = 0;

@@ -5,9 +5,18 @@
 #include "TInOutError.h"
 #include "TextLines.h"
 
-
 namespace {
+
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The next blank-separated word of a line from pos; pos moves past it.
+std::string_view NextWord(std::string_view line, std::size_t& pos) {
+  while (pos < line.size() && IsSpace(line[pos])) ++pos;
+  const std::size_t start = pos;
+  while (pos < line.size() && !IsSpace(line[pos])) ++pos;
+  return line.substr(start, pos - start);
+}
+
 }  // namespace
 
 TLineReader::TLineReader(std::string_view bytes, std::string sourceName)
@@ -40,10 +49,8 @@ std::string TLineReader::ReadShortLine() {
 std::string_view TLineReader::Token() {
   // The usual number line holds the number alone, from its first character.
   if (!AtEof() && !IsSpace(Bytes[Pos])) {
-    const std::string_view line = LineAt();
-    std::size_t end = 0;
-    while (end < line.size() && !IsSpace(line[end])) ++end;
-    return line.substr(0, end);
+    std::size_t pos = 0;
+    return NextWord(LineAt(), pos);
   }
   while (!AtEof() && IsSpace(Bytes[Pos])) {
     if (Bytes[Pos] == '\n') ++CurrentLine;
@@ -81,11 +88,8 @@ std::vector<double> TLineReader::ReadReals(int count) {
   const std::string_view line = LineAt();
   std::size_t pos = 0;
   for (int i = 1; i <= count; ++i) {
-    while (pos < line.size() && IsSpace(line[pos])) ++pos;
-    const std::size_t start = pos;
-    while (pos < line.size() && !IsSpace(line[pos])) ++pos;
     double value = 0;
-    if (!ParseReal(line.substr(start, pos - start), '.', value))
+    if (!ParseReal(NextWord(line, pos), '.', value))
       Fail("invalid numeric format: amount " + std::to_string(i) + " of the " +
            std::to_string(count) + " on the line is missing or not a number");
     values.push_back(value);

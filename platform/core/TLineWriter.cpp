@@ -5,9 +5,10 @@
 void TLineWriter::WriteLine(std::string_view line) {
   ++Lines;
   const std::size_t start = Out.size();
-  Out.append(line).append("\r\n");
-  for (std::size_t i = start; i < Out.size() - 2; ++i)
+  Out += line;
+  for (std::size_t i = start; i < Out.size(); ++i)
     if (Out[i] == '\r' || Out[i] == '\n') Out[i] = ' ';
+  Out += "\r\n";
 }
 
 void WriteBytes(std::ostream& out, std::string_view bytes, const std::string& targetName) {

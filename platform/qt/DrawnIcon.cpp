@@ -39,9 +39,10 @@ public:
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
     const int side = qMin(size.width(), size.height());
     if (side <= 0) return {};
-    QPixmap& made = Made[{side, mode}];
-    if (made.isNull()) made = mode == QIcon::Normal ? Drawn(side) : Styled(mode, Drawn(side));
-    return made;
+    if (mode == QIcon::Normal) return Drawn(side);
+    QPixmap& styled = Made[{side, mode}];
+    if (styled.isNull()) styled = Styled(mode, Drawn(side));
+    return styled;
   }
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
