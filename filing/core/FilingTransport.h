@@ -12,6 +12,8 @@ enum class TReplyFailure {
   Other,        // not sent, or refused on the way (address, certificate, authentication)
 };
 
+// A request's events come in order and end with ReplyComplete or
+// ReplyFailed; nothing of that request comes after either.
 class TTransportEvents {
 public:
   virtual ~TTransportEvents() = default;

@@ -15,6 +15,7 @@ namespace {
 constexpr TFilingTimer AllTimers[] = {TFilingTimer::Poll, TFilingTimer::Delete,
                                       TFilingTimer::SubmissionResponse};
 
+// what is a clause, without a full stop of its own.
 std::string StopsHere(const std::string& what) { return what + "; the filing stops here"; }
 
 }  // namespace
@@ -69,6 +70,7 @@ void TGatewayExchange::PostToGateway(const TXMLObject& message, const std::strin
 }
 
 void TGatewayExchange::ResetSession() {
+  TransactionID.clear();  // the document's may be an earlier, finished filing's
   ReceiptLines.Clear();
   ShowSessionResponse();
   Ports.Display.ClearLog();
@@ -101,7 +103,9 @@ void TGatewayExchange::SendSubmissionPollManual() {
 }
 
 bool TGatewayExchange::AskIdentifierAndLogin(std::string& id) {
-  return Ports.Prompts.AskCorrelationID(id) && ShowLogin();
+  if (!Ports.Prompts.AskCorrelationID(id) || !ShowLogin()) return false;
+  TransactionID = id;  // the transaction the poll or delete asks about
+  return true;
 }
 
 void TGatewayExchange::AskAndSendSubmissionPoll() {
@@ -128,20 +132,25 @@ void TGatewayExchange::TimerFired(TFilingTimer timer) {
   }
 }
 
+// The log says what was sent only when it was, and a filing that gives up
+// says so last.
 void TGatewayExchange::PollTimer() {
-  Log("Sending SUBMISSION_POLL");
   Ports.Timers.Cancel(TFilingTimer::Poll);
   if (--PollsLeft < 0) {
+    Log(StopsHere("The gateway gave no outcome in thirty polls"));
     Ports.Prompts.ShowTimeOut("");
     return;
   }
+  Log("Sending SUBMISSION_POLL");
   Send(TMessageKind::SubmissionPoll, TCopy::SubmissionPoll, FilingTries + 1 - PollsLeft, EndpointUrl);
 }
 
 void TGatewayExchange::DeleteTimer() {
   Ports.Timers.Cancel(TFilingTimer::Delete);
   if (--DeletesLeft < 0) {
-    Ports.Prompts.ShowMessage("The program has tried thirty times to delete the submission request");
+    const std::string tried = "The program has tried thirty times to delete the submission request";
+    Log(StopsHere(tried));
+    Ports.Prompts.ShowMessage(tried);
     return;
   }
   SendDeleteRequest();
@@ -176,24 +185,28 @@ void TGatewayExchange::ReplyFailed(TReplyFailure failure, const std::string& rea
   const std::string whatHappened =
       failure == TReplyFailure::NotAnswered
           ? "The Government Gateway did not answer in time, so the program stopped waiting for "
-            "its reply."
+            "its reply"
           : "The Government Gateway's reply broke off before its end, so the program could not "
-            "read it.";
+            "read it";
   Log(StopsHere(whatHappened));
   if (Posted == TMessageKind::DataRequest) {
-    Ports.Prompts.ShowMessage(whatHappened + " The list of submitted documents was not received.");
+    Ports.Prompts.ShowMessage(whatHappened + ". The list of submitted documents was not received.");
     return;
   }
-  Ports.Prompts.ShowTimeOut(whatHappened + " " + WhatBreakingOffMeans());
+  Ports.Prompts.ShowTimeOut(whatHappened + ". " + WhatBreakingOffMeans());
 }
 
+// Only this filing's identifier is offered: the document may still hold an
+// earlier, finished filing's, and a response that came without an
+// acknowledgement leaves the document as it was.
 std::string TGatewayExchange::WhatBreakingOffMeans() const {
-  const std::string& id = Ports.Store.Document().CorrelationID;
-  const std::string kept =
-      id.empty() ? "No correlation identifier had been received for it yet."
-                 : "The correlation identifier the gateway gave it, " + id +
-                       ", is kept in the document.";
-  return "Your return may have reached the gateway even so. " + kept;
+  const std::string opening = "Your return may have reached the gateway even so. ";
+  if (TransactionID.empty())
+    return opening + "No correlation identifier had been received for it yet.";
+  if (TransactionID == Ports.Store.Document().CorrelationID)
+    return opening + "The correlation identifier the gateway gave it, " + TransactionID +
+           ", is kept in the document.";
+  return opening + "The correlation identifier the gateway gave it is " + TransactionID + ".";
 }
 
 std::unique_ptr<TXMLObject> TGatewayExchange::ParseReply(std::string rootName) {
@@ -268,6 +281,7 @@ void TGatewayExchange::HandleDeleteAcknowledge() {
 void TGatewayExchange::HandleAcknowledged(TFilingTimer timer, TCopy copy) {
   std::string id;
   if (!TakeCorrelationID(id)) return;
+  TransactionID = id;
   // A file that cannot be rewritten is reported; the identifier is held in
   // memory and the filing goes on, as a transaction left half done is worse.
   if (std::string failure; !Ports.Store.StoreCorrelationID(id, failure)) Log(failure);
@@ -280,6 +294,7 @@ void TGatewayExchange::HandleAcknowledged(TFilingTimer timer, TCopy copy) {
 
 void TGatewayExchange::HandleSubmissionResponse() {
   Log("Received SUBMISSION_RESPONSE");
+  NoteTransactionID();
   AddResponseReceipt(ReceiptLines, *Reply, ReceiptContext());
   ShowSessionResponse();
   SaveReply(*Reply, TCopy::SubmissionResponse);
@@ -315,6 +330,7 @@ void TGatewayExchange::HandleDataResponse() {
 void TGatewayExchange::HandleSubmissionError() {
   Log("Received SUBMISSION_ERROR");
   SaveReply(*Reply, TCopy::SubmissionError);
+  NoteTransactionID();
   AddErrorReceipt(ReceiptLines, *Reply, ReceiptContext());
   ShowSessionResponse();
 }
@@ -362,13 +378,21 @@ bool TGatewayExchange::TakeCorrelationID(std::string& id) {
   return true;
 }
 
+// A reply that names its transaction makes it the one in hand, for the
+// receipt; one that names none, or a refused one, leaves it as it was. Only
+// an acknowledgement writes it into the document.
+void TGatewayExchange::NoteTransactionID() {
+  const TXMLObject* element = Reply->FindByName("CorrelationID");
+  if (element && !element->Value.empty() && IsValidCorrelationID(element->Value))
+    TransactionID = element->Value;
+}
+
 // Session page and copies --------------------------------------------------------
 
 TReceiptContext TGatewayExchange::ReceiptContext() {
   TReceiptContext context = Ports.Display.ReceiptContext();
-  const TTaxDocument& document = Ports.Store.Document();
-  context.CorrelationID = document.CorrelationID;
-  context.TaxReference = KeyReference(document.PersonalDetails.OfficialUse);
+  context.CorrelationID = TransactionID;
+  context.TaxReference = KeyReference(Ports.Store.Document().PersonalDetails.OfficialUse);
   return context;
 }
 

@@ -91,6 +91,7 @@ private:
   std::string WhatBreakingOffMeans() const;
   void SaveReply(const TXMLObject& reply, TCopy copy);
   TReceiptContext ReceiptContext();
+  void NoteTransactionID();
 
   void ProcessGatewayReply();
   void ShowManualReply();
@@ -117,6 +118,9 @@ private:
   TPorts Ports;
   std::string EndpointUrl;
   TMessageKind Posted{};  // the kind of the last message posted
+  // The correlation identifier of the transaction in hand, as this filing's
+  // replies (or the hand-started poll and delete) named it; "" before any.
+  std::string TransactionID;
   TReplyBuffer ReplyLines;
   std::unique_ptr<TXMLObject> Reply;
   std::unique_ptr<TXMLObject> DataResponseReply;

@@ -17,7 +17,7 @@ class TXMLObject;
 struct TReceiptContext {
   std::string CurrentFile;    // the "Current file" field
   std::string Taxpayer;       // the "Taxpayer" field
-  std::string CorrelationID;  // the document's
+  std::string CorrelationID;  // of the transaction the receipt reports
   std::string TaxReference;   // as the message key carried it
   std::string Now;            // the date and time in the user's format, for the list receipt
 };

@@ -6,7 +6,6 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSslError>
 
 namespace {
 
@@ -31,7 +30,8 @@ bool IsNoAnswer(QNetworkReply::NetworkError error) {
 
 THttpsTransport::THttpsTransport(const QList<QSslCertificate>& extraAuthorities, int transferTimeout,
                                  QObject* parent)
-    : QObject(parent), Ssl(QSslConfiguration::defaultConfiguration()), TransferTimeout(transferTimeout) {
+    : QObject(parent), Manager(this), Ssl(QSslConfiguration::defaultConfiguration()),
+      TransferTimeout(transferTimeout) {
   Ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
   if (!extraAuthorities.isEmpty()) Ssl.addCaCertificates(extraAuthorities);
   connect(&Manager, &QNetworkAccessManager::authenticationRequired, this,
@@ -46,8 +46,7 @@ THttpsTransport::THttpsTransport(const QList<QSslCertificate>& extraAuthorities,
 
 void THttpsTransport::Post(const std::string& url, const std::string& body) {
   if (QNetworkReply* running = Current) {  // aborted quietly: it is never dispatched
-    Current = nullptr;
-    disconnect(running, nullptr, this, nullptr);
+    Release(running);
     running->abort();
   }
   Received = 0;
@@ -88,9 +87,6 @@ void THttpsTransport::Connect(QNetworkReply* reply, qint64 bodySize) {
   connect(reply, &QNetworkReply::metaDataChanged, this, [this] { Log("Receiving response"); });
   connect(reply, &QNetworkReply::readyRead, this, [this, reply] { TakeData(reply); });
   connect(reply, &QNetworkReply::redirected, this, [this, reply](const QUrl& url) { Redirected(reply, url); });
-  connect(reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError>& errors) {
-    for (const QSslError& error : errors) Log(error.errorString());
-  });
   connect(reply, &QNetworkReply::finished, this, [this, reply] { Finished(reply); });
 }
 
@@ -120,8 +116,10 @@ void THttpsTransport::Redirected(QNetworkReply* reply, const QUrl& url) {
 // status: the gateway sends its errors that way.
 void THttpsTransport::Finished(QNetworkReply* reply) {
   if (reply != Current) return;
-  Current = nullptr;
   TakeData(reply);
+  // Before the outcome is reported: the exchange may show a modal window, and
+  // its event loop would deliver the reply's late events after the stop.
+  Release(reply);
   const QNetworkReply::NetworkError error = reply->error();
   const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
   if (error == QNetworkReply::NoError || (answered && IsStatusError(error) && Received > 0)) {
@@ -141,11 +139,15 @@ void THttpsTransport::Finished(QNetworkReply* reply) {
 
 void THttpsTransport::Abandon(QNetworkReply* reply, const QString& line) {
   Log(line);
-  if (reply == Current) Current = nullptr;
-  disconnect(reply, nullptr, this, nullptr);
+  Release(reply);
   // Not from inside the reply's own signal: the abort runs once it returns.
   QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
   emit RequestEnded();
+}
+
+void THttpsTransport::Release(QNetworkReply* reply) {
+  if (reply == Current) Current = nullptr;
+  disconnect(reply, nullptr, this, nullptr);  // its deleteLater stays
 }
 
 void THttpsTransport::Fail(TReplyFailure failure, const std::string& reason) {

@@ -40,9 +40,11 @@ private:
   void Redirected(QNetworkReply* reply, const QUrl& url);
   // Logs why and drops the request: it is aborted and never dispatched.
   void Abandon(QNetworkReply* reply, const QString& line);
+  // The request has ended: no event of it reaches the exchange any more.
+  void Release(QNetworkReply* reply);
   void Fail(TReplyFailure failure, const std::string& reason);
 
-  QNetworkAccessManager Manager;
+  QNetworkAccessManager Manager;  // a child, so its requests are among the transport's
   QSslConfiguration Ssl;
   int TransferTimeout;
   TTransportEvents* Events = nullptr;

@@ -4,6 +4,7 @@
 #include "filing/core/FilingPrompts.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,14 @@ public:
   bool LoginOK = true;
   // The correlation dialog's answers in turn; "" or none left is Cancel.
   std::deque<std::string> Identifiers;
+  // Runs while the time-out advice is shown, as its modal loop would.
+  std::function<void()> WhileTimeOutShown;
 
   void ShowMessage(const std::string& text) override { Messages.push_back(text); }
-  void ShowTimeOut(const std::string& whatHappened) override { TimeOuts.push_back(whatHappened); }
+  void ShowTimeOut(const std::string& whatHappened) override {
+    TimeOuts.push_back(whatHappened);
+    if (WhileTimeOutShown) WhileTimeOutShown();
+  }
   void ShowStatusReport(const std::string& path) override { StatusReports.push_back(path); }
   bool AskCorrelationID(std::string& id) override {
     if (Identifiers.empty()) return false;

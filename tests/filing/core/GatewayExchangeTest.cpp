@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 const std::string Server = "https://gateway.test/submission";
@@ -406,6 +408,159 @@ TEST_F(GatewayExchange, SaysWhatAnExchangeThatBrokeOffMeans) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(c.ListRequest ? rig.Prompts.TimeOuts.size() : rig.Prompts.Messages.size(), 0u);
     for (const char* part : c.Told) EXPECT_NE(shown[0].find(part), std::string::npos) << part << "\n" << shown[0];
+  }
+}
+
+// The identifier an earlier, finished filing left in the document, and the
+// one this filing's replies carry.
+const std::string EarlierID = "0123456789ABCDEF";
+const std::string NewID = "C0FFEE0123456789";
+
+// A document holding an earlier filing's identifier, submitted again and
+// answered with each reply in turn; a poll is sent between when one is due.
+struct TRefiling {
+  explicit TRefiling(const std::vector<TReplyShape>& replies) {
+    std::string failure;
+    EXPECT_TRUE(Rig.Document.StoreCorrelationID(EarlierID, failure)) << failure;
+    Rig.Exchange.SendSubmissionRequest();
+    for (const TReplyShape& reply : replies) {
+      if (Rig.Timers.Armed.count(TFilingTimer::Poll)) Rig.Exchange.TimerFired(TFilingTimer::Poll);
+      Transport.Answer(ReplyText(reply));
+    }
+  }
+  void FireAnyArmed() {
+    for (const TFilingTimer timer : AllTimers)
+      if (Rig.Timers.Armed.count(timer)) Rig.Exchange.TimerFired(timer);
+  }
+  std::vector<std::string> Log() const { return {Rig.Display.Log.begin(), Rig.Display.Log.end()}; }
+  std::string IdentifierOnDisk() const {
+    TTaxDocument onDisk;
+    std::string refusal;
+    EXPECT_TRUE(onDisk.LoadFromFile(Rig.TaxPath, refusal)) << refusal;
+    return onDisk.CorrelationID;
+  }
+
+  static constexpr TFilingTimer AllTimers[] = {TFilingTimer::Poll, TFilingTimer::Delete,
+                                               TFilingTimer::SubmissionResponse};
+  TFakeTransport Transport;
+  TExchangeRig Rig{Server, Transport};
+};
+
+// A receipt names the transaction it reports, never the earlier filing's the
+// document still holds; only an acknowledgement writes the new one into the
+// document, and the delete asks about the new one.
+TEST(Refiling, TheReceiptNamesThisFilingsTransaction) {
+  const TReplyShape ack = Shape("acknowledgement", "submit");
+  const TReplyShape response = Shape("response", "submit");
+  TReplyShape error = Shape("error", "submit");
+  error.CorrelationID.reset();
+  struct Case {
+    const char* Name;
+    std::vector<TReplyShape> Replies;
+    std::string Line;  // of the receipt
+    std::string Kept;  // in the document, in memory and on disk
+  };
+  const Case cases[] = {
+      {"response at once", {response}, "CorrelationID: " + NewID, EarlierID},
+      {"response after an acknowledgement", {ack, response}, "CorrelationID: " + NewID, NewID},
+      {"error at once", {error}, "Correlation ID : <BR>", EarlierID},
+      {"error after an acknowledgement", {ack, error}, "Correlation ID : " + NewID + "<BR>", NewID},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TRefiling filing(c.Replies);
+    const TStringList& page = filing.Rig.Display.Session;
+    EXPECT_NE(std::find(page.begin(), page.end(), c.Line), page.end()) << page.Text();
+    EXPECT_EQ(page.Text().find(EarlierID), std::string::npos) << page.Text();
+    EXPECT_EQ(filing.Rig.Document.Document().CorrelationID, c.Kept);
+    EXPECT_EQ(filing.IdentifierOnDisk(), c.Kept);
+    if (filing.Rig.Timers.Armed.count(TFilingTimer::SubmissionResponse)) {
+      filing.FireAnyArmed();
+      const std::string& deleteRequest = filing.Transport.Posts.back().Body;
+      EXPECT_NE(deleteRequest.find("<CorrelationID>" + NewID + "</CorrelationID>"),
+                std::string::npos);
+    }
+  }
+}
+
+// The time-out advice offers only this filing's identifier: none before its
+// acknowledgement, though the document holds an earlier filing's.
+TEST(Refiling, TheTimeOutAdviceNamesOnlyThisFilingsIdentifier) {
+  const std::string silent =
+      "The Government Gateway did not answer in time, so the program stopped waiting for its "
+      "reply. Your return may have reached the gateway even so. ";
+  const std::string cut =
+      "The Government Gateway's reply broke off before its end, so the program could not read it. "
+      "Your return may have reached the gateway even so. ";
+  const std::string none = "No correlation identifier had been received for it yet.";
+  struct Case {
+    const char* Name;
+    std::vector<TReplyShape> Replies;  // before the request that fails
+    TReplyFailure Failure;
+    std::string Advice;
+  };
+  const Case cases[] = {
+      {"submission unanswered", {}, TReplyFailure::NotAnswered, silent + none},
+      {"submission's reply broken off", {}, TReplyFailure::CutShort, cut + none},
+      {"poll unanswered", {Shape("acknowledgement", "submit")}, TReplyFailure::NotAnswered,
+       silent + "The correlation identifier the gateway gave it, " + NewID +
+           ", is kept in the document."},
+      {"delete's reply broken off after a response at once", {Shape("response", "submit")},
+       TReplyFailure::CutShort,
+       cut + "The correlation identifier the gateway gave it is " + NewID + "."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TRefiling filing(c.Replies);
+    filing.FireAnyArmed();
+    filing.Transport.Fail(c.Failure, "Operation canceled");
+    EXPECT_EQ(filing.Rig.Prompts.TimeOuts, std::vector<std::string>{c.Advice});
+    EXPECT_TRUE(filing.Rig.Prompts.Messages.empty());
+  }
+}
+
+// A time-out's log tells each thing once, in order, and ends with the stop;
+// nothing comes after the advice is shown.
+TEST(Refiling, ATimedOutRunLogsEachThingOnceAndEndsWithTheStop) {
+  const TReplyShape ack = Shape("acknowledgement", "submit");
+  const std::string received = "Data available. Bytes: " + std::to_string(ReplyText(ack).size());
+  struct Case {
+    const char* Name;
+    std::vector<TReplyShape> Replies;
+    std::function<void(TRefiling&)> Then;
+    std::vector<std::string> Log;
+  };
+  const Case cases[] = {
+      {"submission unanswered", {},
+       [](TRefiling& filing) {
+         filing.Transport.Events->TransportLog("Sending request " + Server);
+         filing.Transport.Events->TransportLog("2345 bytes sent.");
+         filing.Transport.Fail(TReplyFailure::NotAnswered, "Operation canceled");
+       },
+       {"Sending SUBMISSION_REQUEST", "Sending request " + Server, "2345 bytes sent.",
+        "Operation canceled",
+        "The Government Gateway did not answer in time, so the program stopped waiting for its "
+        "reply; the filing stops here"}},
+      {"polls run out", {ack},
+       [&](TRefiling& filing) {
+         filing.Rig.Exchange.PollsLeft = 1;
+         filing.FireAnyArmed();
+         filing.Transport.Answer(ReplyText(ack));
+         filing.FireAnyArmed();
+       },
+       {"Sending SUBMISSION_REQUEST", received, "Request complete",
+        "Received SUBMISSION_ACKNOWLEDGEMENT", "Sending SUBMISSION_POLL", received,
+        "Request complete", "Received SUBMISSION_ACKNOWLEDGEMENT",
+        "The gateway gave no outcome in thirty polls; the filing stops here"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TRefiling filing(c.Replies);
+    std::vector<std::string> atTheAdvice;
+    filing.Rig.Prompts.WhileTimeOutShown = [&] { atTheAdvice = filing.Log(); };
+    c.Then(filing);
+    EXPECT_EQ(filing.Log(), c.Log);
+    EXPECT_EQ(atTheAdvice, c.Log);
   }
 }
 

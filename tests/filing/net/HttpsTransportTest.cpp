@@ -4,6 +4,7 @@
 #include "tests/filing/core/ExchangeRig.h"
 #include "tests/filing/core/GatewayReplies.h"
 
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QSslError>
 #include <QTcpServer>
@@ -147,7 +148,12 @@ TEST(HttpsExchange, RefusesAServerItCannotVerify) {
     net.Gateway.Rule = [](const TRecordedRequest&) { return Reply(Shape("acknowledgement", "submit")); };
     net.Submit();
     EXPECT_TRUE(net.Gateway.Requests.empty());
-    EXPECT_TRUE(net.Rig.Display.Logged(QSslError(c.Error).errorString().toStdString())) << net.Rig.Display.Log;
+    const std::string why = QSslError(c.Error).errorString().toStdString();
+    const TStringList& log = net.Rig.Display.Log;
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [&](const std::string& line) { return line.find(why) != std::string::npos; }),
+              1)
+        << log;  // said once, in the reason the request failed with
     EXPECT_EQ(net.Count("Request complete"), 0);
     EXPECT_TRUE(net.Rig.Timers.Armed.empty());
   }
@@ -252,6 +258,39 @@ TEST(HttpsExchange, AnAbortedRequestIsNeverDispatched) {
   EXPECT_EQ(net.Count("Request complete"), 1);
   EXPECT_FALSE(net.Rig.Display.Logged("Operation canceled"));
   EXPECT_EQ(net.Rig.Timers.Armed.count(TFilingTimer::Poll), 1u);
+}
+
+// The time-out advice is modal, and its event loop delivers what the ended
+// request still had queued: nothing of it reaches the log after the stop.
+TEST(HttpsExchange, NothingOfAnEndedRequestIsLoggedAfterTheStop) {
+  TNetRig net(TestPki().Localhost, true, 300);
+  TAnswer silent;
+  silent.Silent = true;
+  net.Gateway.Queue.push_back(silent);
+  int lateEvents = 0;
+  net.Rig.Prompts.WhileTimeOutShown = [&] {
+    for (QNetworkReply* reply : net.Transport.findChildren<QNetworkReply*>()) {
+      ++lateEvents;
+      emit reply->metaDataChanged();
+      emit reply->encrypted();
+      emit reply->requestSent();
+      emit reply->readyRead();
+    }
+  };
+  net.Submit();
+  ASSERT_EQ(lateEvents, 1);
+  ASSERT_EQ(net.Gateway.Requests.size(), 1u);
+  const std::vector<std::string> log = {
+      "Sending SUBMISSION_REQUEST",
+      "Sending request " + net.Gateway.Url("/submission"),
+      "Connecting to localhost",
+      "State Changed",
+      "SSL IS ON",
+      std::to_string(net.Gateway.Requests[0].Body.size()) + " bytes sent.",
+      "Operation canceled",
+      "The Government Gateway did not answer in time, so the program stopped waiting for its "
+      "reply; the filing stops here"};
+  EXPECT_EQ(std::vector<std::string>(net.Rig.Display.Log.begin(), net.Rig.Display.Log.end()), log);
 }
 
 TEST(HttpsExchange, TheTransportPostsOnlyToHttpsAddresses) {
