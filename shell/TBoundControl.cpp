@@ -116,14 +116,23 @@ void TBoundControl::Clear() {
   }
 }
 
+// A text the field refused goes with the field out of the user's reach: the
+// store keeps the document's value, as the field shows again.
+void TBoundControl::PutBackRefused() {
+  auto* entry = qobject_cast<TEntryField*>(Input);
+  if (entry && !entry->IsAccepted()) entry->Revert();
+}
+
 // The page's style sheet greys what is disabled.
 void TBoundControl::SetEnabledLook(bool enabled) {
+  if (!enabled) PutBackRefused();
   Input->setEnabled(enabled);
   Input->setFocusPolicy(enabled ? Qt::StrongFocus : Qt::NoFocus);
   if (Label) Label->setEnabled(enabled);
 }
 
 void TBoundControl::SetShown(bool shown) {
+  if (!shown) PutBackRefused();
   Input->setVisible(shown);
   if (Label) Label->setVisible(shown);
 }

@@ -38,6 +38,10 @@ public:
 
   // Enabled inputs take the tab key and their labels the label colour;
   // disabled ones are passed over and their labels grey.
+  // A disabled or hidden field puts back a text it refused.
   void SetEnabledLook(bool enabled);
   void SetShown(bool shown);
+
+private:
+  void PutBackRefused();
 };

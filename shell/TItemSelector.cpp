@@ -19,7 +19,13 @@ void TItemSelector::Load() {
   Combo->setCurrentIndex(Items->CurrentIndex());
 }
 
+// Another item is loaded only once the fields of this one take their text.
 void TItemSelector::Choose(int index) {
+  if (!Page.SettleEntry()) {
+    const QSignalBlocker quiet(Combo);
+    Combo->setCurrentIndex(Items->CurrentIndex());
+    return;
+  }
   Page.SavePage();
   if (index >= 0 && index < Items->Count() && index != Items->CurrentIndex()) {
     Items->SetCurrentIndex(index);

@@ -4,6 +4,7 @@
 #include "TKelButton.h"
 #include "TKelPanel.h"
 #include "TfrmImageStore.h"
+#include "platform/qt/TRefusalLine.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -53,7 +54,10 @@ TKelDialog::TKelDialog(const QString& title, QWidget* parent)
   ButtonRow = new QHBoxLayout(Buttons);
   ButtonRow->setContentsMargins(8, 3, 8, 3);
   ButtonRow->setSpacing(5);
-  ButtonRow->addStretch();
+  // Why a box refuses its text, while it does, beside the buttons.
+  auto* refusal = new TRefusalLine(*this, Buttons);
+  refusal->setStyleSheet("color: #b00000; font-weight: bold;");
+  ButtonRow->addWidget(refusal, 1);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(1, 1, 1, 1);

@@ -5,6 +5,7 @@
 #include "TKelButton.h"
 #include "TdlgConfirmAddItem.h"
 #include "TfrmImageStore.h"
+#include "platform/qt/PendingEntry.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/TPrompts.h"
 
@@ -142,6 +143,11 @@ void TListPart::CommitItemName() {
 // The combo box already shows the chosen entry; a name typed over the
 // current one before the choice still goes to the current item.
 void TListPart::Choose(int index) {
+  if (!Settled()) {
+    const QSignalBlocker quiet(Combo);
+    Combo->setCurrentIndex(Items->CurrentIndex());  // the item shown stays
+    return;
+  }
   if (Typed) Items->SetCurrentName(ItemName(*Typed));
   Host.StoreItem();
   if (index >= 0 && index < Items->Count() && index != Items->CurrentIndex()) {
@@ -152,6 +158,7 @@ void TListPart::Choose(int index) {
 }
 
 void TListPart::Add() {
+  if (!Settled()) return;
   CommitItemName();
   if (!ConfirmAddItem) {
     AddNow();
@@ -163,6 +170,11 @@ void TListPart::Add() {
     if (!blankName && result == QDialog::Accepted) AddNow();
   }
   Combo->setFocus();
+}
+
+// Another item is loaded only once the fields of this one take their text.
+bool TListPart::Settled() {
+  return SettleEntry(*Host.ListWindow(), Host.ListPrompts());
 }
 
 void TListPart::AddNow() {

@@ -137,6 +137,7 @@ private:
             std::unique_ptr<TItemList> items);
   void MakeRow(QWidget* parent);
   void AddNow();
+  bool Settled();
   std::string ItemName(std::string text) const;
 
   std::unique_ptr<TPageAdapter> OwnHost;  // on a page

@@ -10,6 +10,7 @@
 #include "TMainForm.h"
 #include "model/Globals.h"
 #include "platform/qt/DrawnIcon.h"
+#include "platform/qt/PendingEntry.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/TPrintSession.h"
 #include "platform/qt/TPrompts.h"
@@ -97,6 +98,7 @@ bool TMDIChild::WriteDocument(const std::string& path) {
 }
 
 bool TMDIChild::SaveDocument() {
+  if (!SettleEntry()) return false;
   if (IsNewDocument()) return SaveDocumentAs();
   StoreCurrentPage();
   if (!WriteDocument(DocCaption)) return false;
@@ -106,6 +108,7 @@ bool TMDIChild::SaveDocument() {
 }
 
 bool TMDIChild::SaveDocumentAs() {
+  if (!SettleEntry()) return false;
   // A saved document is offered under its own name, a new one under none.
   const QFileInfo own(PathToQt(DocCaption));
   const QString folder = IsNewDocument() ? Main.DocumentFolder() : own.absolutePath();
@@ -130,6 +133,14 @@ void TMDIChild::SetModified(bool modified) {
   Main.UpdateCommandStates();
 }
 
+bool TMDIChild::SettleEntry() {
+  return !CurrentPage || CurrentPage->SettleEntry();
+}
+
+bool TMDIChild::MayLeave() const {
+  return !CurrentPage || !RefusedEntry(*CurrentPage);
+}
+
 void TMDIChild::StoreCurrentPage() {
   if (!CurrentPage) return;
   CurrentPage->CommitItemName();
@@ -150,7 +161,7 @@ bool TMDIChild::CanPrintPage() const {
 }
 
 void TMDIChild::PrintCurrent() {
-  if (!CurrentPage || PrintRunActive) return;
+  if (!CurrentPage || PrintRunActive || !SettleEntry()) return;
   {
     const TPrintRun run;
     CurrentPage->PrintPage();
@@ -161,7 +172,7 @@ void TMDIChild::PrintCurrent() {
 
 void TMDIChild::PrintTaxReturnForms() {
   if (PrintRunActive) return;
-  SelectScreen(CoreReturnScreenId);
+  if (!SelectScreen(CoreReturnScreenId)) return;
   if (CurrentNode != MessagesNode && CanPrintPage()) PrintCurrent();
 }
 
@@ -232,7 +243,10 @@ std::unique_ptr<TfEntryForm> TMDIChild::CreatePage(int screenId, QWidget* parent
   return Main.PageFactory.Create(screenId, *Doc, *this, parent);
 }
 
+// What is typed is put right or discarded first: the question about saving
+// is about what the document would keep.
 bool TMDIChild::QueryClose() {
+  if (CurrentPage && !SettleOrDiscardEntry(*CurrentPage, Prompts())) return false;
   if (!Modified) return true;
   const QString question = "Do you want to save the file " + PathToQt(DocCaption) + "?";
   switch (Main.Prompts->Ask(&Main, question, true)) {

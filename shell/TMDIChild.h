@@ -43,6 +43,12 @@ public:
   bool SaveDocumentAs();
 
   void SetModified(bool modified) override;
+  // The entry being typed on the page shown, before a route stores the page
+  // or leaves it: false, with the user told and the field focused, when a
+  // field refuses its text and the route must stop.
+  bool SettleEntry();
+  // No field of the page shown holds a text it refuses.
+  bool MayLeave() const;
   void StoreCurrentPage();
   void ReloadCurrentPage();
   TTaxDocument* FindSpouseDocument() const;
@@ -53,14 +59,16 @@ public:
 
   // Points the engine at this document and its spouse's, and resets it.
   void AttachEngine();
-  // A real change of the active window only.
+  // A real change of the active window only; the window left first settles
+  // its entry (MayLeave).
   void Activated();
   void Deactivated();
 
   // Navigator.
   void SelectFirstScreen();
-  void ShowScreen(int id);
-  void SelectScreen(int id);
+  // False when the page shown refused to be left (SettleEntry).
+  bool ShowScreen(int id);
+  bool SelectScreen(int id);
   void PostLinkPosition(int position) override;  // as an HTML link asks: selected once events run
   void SelectPosition(int position);    // as a click on that node
   void ShowNavigator(bool visible);

@@ -184,8 +184,12 @@ void TMDIChild::TreeView1Change(QTreeWidgetItem* node) {
       Main.Prompts->Notice(&Main, "The screen \"" + node->text(0) +
                                       "\" has no screen number in screens.ini.");
     } else {
+      QTreeWidgetItem* left = CurrentNode;
       CurrentNode = node;  // before the page: the validation gate may make Messages current
-      ShowScreen(id);
+      if (!ShowScreen(id)) {
+        CurrentNode = left;  // the page shown keeps what is typed, and its node
+        MarkSelected(left);
+      }
     }
   }
   Main.UpdateCommandStates();
@@ -206,9 +210,10 @@ void TMDIChild::SelectNode(QTreeWidgetItem* node) {
 }
 
 // A window's first page may come up during a print run; no other, as the
-// page shown may be the one printing.
-void TMDIChild::ShowScreen(int id) {
-  if (CurrentPage && PrintRunActive) return;
+// page shown may be the one printing. A page holding a refused text is not
+// left.
+bool TMDIChild::ShowScreen(int id) {
+  if (CurrentPage && (PrintRunActive || !SettleEntry())) return false;
   if (CurrentPage) {
     CurrentPage->SavePage();
     CurrentPage.reset();
@@ -219,7 +224,7 @@ void TMDIChild::ShowScreen(int id) {
     CollectPartnershipMessages();
   } else if (IsGatedScreen(id) && CollectMessages()) {
     SelectNode(MessagesNode);
-    return;
+    return true;
   }
   CurrentPage = Main.PageFactory.Create(id, *Doc, *this, PagePanel);
   PagePanel->setWidget(CurrentPage.get());
@@ -228,6 +233,7 @@ void TMDIChild::ShowScreen(int id) {
   CurrentPage->LoadPage();
   // The header names the screen shown, however it was reached.
   if (QTreeWidgetItem* node = NodeOfScreen(id)) ShowTitle(node);
+  return true;
 }
 
 QTreeWidgetItem* TMDIChild::NodeOfScreen(int id) const {
@@ -246,13 +252,13 @@ QTreeWidgetItem* TMDIChild::NodeOfScreen(int id) const {
   return node == Nodes.end() ? nullptr : *node;
 }
 
-void TMDIChild::SelectScreen(int id) {
-  if (CurrentPage && PrintRunActive) return;
+bool TMDIChild::SelectScreen(int id) {
+  if (CurrentPage && (PrintRunActive || !SettleEntry())) return false;
   QTreeWidgetItem* node = NodeOfScreen(id);
-  if (!node) return;
+  if (!node) return false;
   CurrentNode = node;
   MarkSelected(node);
-  ShowScreen(id);
+  return ShowScreen(id);
 }
 
 void TMDIChild::PostLinkPosition(int position) {

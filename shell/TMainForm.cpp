@@ -136,7 +136,10 @@ TMDIChild* TMainForm::CreateDocumentWindow(const std::string& path) {
   return child;
 }
 
+// Another window comes to the front only once the active one's entry is
+// settled.
 TMDIChild* TMainForm::AddDocumentWindow(const std::string& caption) {
+  if (TMDIChild* active = ActiveDocumentWindow(); active && !active->SettleEntry()) return nullptr;
   TNavigatorFiles navigator;
   try {
     navigator = ReadNavigatorFiles(Folders.Program);
@@ -218,8 +221,15 @@ TMDIChild* TMainForm::ActiveDocumentWindow() const {
 
 // Qt also reports "no active window" while a modal dialog is up; only a
 // real change stores one page and points the engine at the other document.
+// A page holding a refused text keeps its window in front.
 void TMainForm::ActiveWindowChanged(QMdiSubWindow* window) {
   auto* child = qobject_cast<TMDIChild*>(window);
+  if (child && child != LastActive && !PrintRunActive && LastActive && !LastActive->MayLeave()) {
+    Mdi->setActiveSubWindow(LastActive);
+    LastActive->SettleEntry();
+    UpdateCommandStates();
+    return;
+  }
   if (child && child != LastActive && !PrintRunActive) {
     if (LastActive) LastActive->Deactivated();
     LastActive = child;

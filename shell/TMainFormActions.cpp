@@ -10,6 +10,7 @@
 #include "platform/qt/EditCommands.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/THtmlView.h"
+#include "platform/qt/TRefusalLine.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -176,6 +177,10 @@ void TMainForm::CreateStatusBar() {
   QStatusBar* status = statusBar();
   status->setObjectName("StatusBar1");
   status->setStyleSheet("QStatusBar { background: #000080; color: white; font-weight: bold; }");
+  // Why a box refuses its text, while it does; the hints cover it for a while.
+  auto* refusal = new TRefusalLine(*Mdi, status);
+  refusal->setStyleSheet("color: #ffff80; font-weight: bold;");
+  status->addWidget(refusal, 1);
   connect(StartPage, &THtmlView::ImageHovered, this, [this](const QString& image) {
     if (image.compare("goback.jpg", Qt::CaseInsensitive) == 0)
       statusBar()->showMessage("Back to previous page");

@@ -34,7 +34,7 @@ bool TMainForm::MayOverwrite(const QString& path) {
 
 void TMainForm::ExportToAscii() {
   TMDIChild* child = ActiveDocumentWindow();
-  if (!child) return;
+  if (!child || !child->SettleEntry()) return;
   const QString chosen = Prompts->SaveFileName(
       this, {"Export to ASCII", "ASCII Text File (*.txt)", "txt", DocumentFolder(), ""});
   if (chosen.isEmpty() || !MayOverwrite(chosen)) return;

@@ -5,10 +5,12 @@
 #include "TCaptionLabel.h"
 #include "TChoiceBox.h"
 #include "TKelButton.h"
+#include "TKelHints.h"
 #include "TfDlgAddInfo.h"
 #include "TfrmImageStore.h"
 #include "TileGraphic.h"
 #include "model/TTaxDocument.h"
+#include "platform/qt/PendingEntry.h"
 #include "platform/qt/TDateField.h"
 #include "platform/qt/TNumericField.h"
 #include "platform/qt/TPrompts.h"
@@ -154,20 +156,49 @@ void TfEntryForm::SetModified(bool modified) {
 }
 
 void TfEntryForm::DoChange() {
+  Touched = true;
   SetModified(true);
 }
 
+// Only a value the document would keep differently counts: a refused text,
+// or one undone back to the document's value, takes back the mark its
+// typing made, unless something else changed meanwhile.
+void TfEntryForm::EntryEdited() {
+  bool changed = false;
+  for (const TEntryField* field : findChildren<TEntryField*>())
+    changed = changed || (isAncestorOf(field) && field->IsChanged());
+  if (changed && !Doc.Modified) {
+    TypingMarked = true;
+    SetModified(true);
+  } else if (!changed && TypingMarked) {
+    TypingMarked = false;
+    if (!Touched) SetModified(false);
+  }
+}
+
+bool TfEntryForm::SettleEntry() {
+  return ::SettleEntry(*this, Prompts());
+}
+
+// Storing and loading the same item keeps what a field refused.
 void TfEntryForm::LoadPage() {
   WasModified = Doc.Modified;
+  TRefusedTexts refused(*this);
   for (auto& part : Parts) part->Load();
   Loaded();
   for (const TDependency& dependency : Dependencies) ApplyDependency(dependency);
+  refused.PutBack();
   if (!WasModified) SetModified(false);
+  TypingMarked = Touched = false;
 }
 
+// What the fields hold is now the document's.
 void TfEntryForm::SavePage() {
   for (auto& part : Parts) part->Store();
   Stored();
+  for (TEntryField* field : findChildren<TEntryField*>())
+    if (field->IsAccepted()) field->Keep();
+  TypingMarked = Touched = false;
 }
 
 void TfEntryForm::CommitItemName() {
@@ -320,6 +351,9 @@ void TfEntryForm::AddControl(const TBindingInfo& info, TTable& table) {
     break;
   }
   input->setObjectName(info.Control);
+  if (auto* entry = qobject_cast<TEntryField*>(input))
+    entry->SetBoxName(*info.Caption ? caption
+                                    : TKelHints::ShortHint(QString::fromUtf8(info.Hint)));
   if (*info.Hint) {
     input->setToolTip(QString::fromUtf8(info.Hint));
     input->setStatusTip(StatusHint(info.Hint));
@@ -394,17 +428,18 @@ void TfEntryForm::AddControl(const TBindingInfo& info, TTable& table) {
   }
 }
 
-// Every edit and every click into an input marks the document modified.
+// Every edit and every click into an input marks the document modified,
+// but for number and date fields, which mark it by the value they hold.
 void TfEntryForm::Watch(QWidget* input) {
   UseControlsMenu(input);
   if (auto* edit = qobject_cast<QLineEdit*>(input)) {
-    // A date or number field's refused text leaves the document as it was.
-    if (auto* entry = qobject_cast<TEntryField*>(edit))
-      connect(entry, &TEntryField::Edited, this, &TfEntryForm::DoChange);
-    else
+    if (qobject_cast<TEntryField*>(edit)) {
+      connect(edit, &QLineEdit::textEdited, this, &TfEntryForm::EntryEdited);
+    } else {
       connect(edit, &QLineEdit::textEdited, this, &TfEntryForm::DoChange);
+      edit->installEventFilter(this);
+    }
     connect(edit, &QLineEdit::selectionChanged, this, [this] { Host.UpdateCommandStates(); });
-    edit->installEventFilter(this);
   } else if (auto* memo = qobject_cast<QPlainTextEdit*>(input)) {
     connect(memo, &QPlainTextEdit::textChanged, this, &TfEntryForm::DoChange);
     connect(memo, &QPlainTextEdit::copyAvailable, this, [this] { Host.UpdateCommandStates(); });
@@ -509,7 +544,9 @@ void TfEntryForm::AddMiniCalcButtons(std::span<const TMiniCalcButton> buttons,
   for (const TMiniCalcButton& b : buttons) {
     TKelButton* button = AddMiniCalcButton(b.Button, b.Hint, b.Beside);
     const std::string dialog = b.Dialog;
-    connect(button, &TKelButton::clicked, this, [this, run, dialog] { run(*this, dialog); });
+    connect(button, &TKelButton::clicked, this, [this, run, dialog] {
+      if (SettleEntry()) run(*this, dialog);
+    });
     MiniCalcInfos.push_back({b.Button, TKind::Button, b.Dialog, b.Hint, "", {}, TFieldType::None});
   }
 }

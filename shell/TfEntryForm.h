@@ -115,6 +115,10 @@ public:
   void StyleMiniCalcButton(TKelButton& button);
   // The user changed something: the document is modified.
   void DoChange();
+  // The entry being typed on the page, before a route stores the page or
+  // leaves it: true when it can be stored; otherwise the user is told which
+  // box refuses what, the focus goes there and the route stops.
+  bool SettleEntry();
 
   // Every binding of the page's tables and grids, in the order declared.
   std::vector<TBindingInfo> Bindings() const;
@@ -189,12 +193,19 @@ private:
   void AddControl(const TBindingInfo& info, TTable& table);
   QGridLayout& Section(const char* group);
   void Watch(QWidget* input);
+  // A number or date field was typed into: the document is modified while a
+  // field holds another value than the document keeps.
+  void EntryEdited();
   void ApplyDependency(const TDependency& dependency);
 
   std::vector<std::unique_ptr<TPagePart>> Parts;
   std::vector<std::unique_ptr<TBoundControl>> Controls;
   std::vector<TDependency> Dependencies;
   std::vector<TBindingInfo> MiniCalcInfos;
+  // Since the last load or store: the document was marked by typing into
+  // number and date fields, and by any other change.
+  bool TypingMarked = false;
+  bool Touched = false;
   QVBoxLayout* Column = nullptr;
   QGridLayout* CurrentSection = nullptr;
   std::string CurrentGroup;

@@ -7,6 +7,7 @@
 #include "TfEntryForm.h"
 #include "TfrmImageStore.h"
 #include "TfrmViewMinicalcReport.h"
+#include "platform/qt/PendingEntry.h"
 #include "platform/qt/TDateField.h"
 #include "platform/qt/TPrompts.h"
 #include "platform/qt/TTableGrid.h"
@@ -47,7 +48,9 @@ void TfMiniCalcBase::WatchGrid(TTableGrid& grid) {
 
 void TfMiniCalcBase::WatchField(QLineEdit& field) {
   if (auto* entry = qobject_cast<TEntryField*>(&field))
-    connect(entry, &TEntryField::Edited, this, &TfMiniCalcBase::DoChange);
+    connect(entry, &TEntryField::Edited, this, [this, entry] {
+      if (entry->IsChanged()) DoChange();
+    });
   else
     connect(&field, &QLineEdit::textEdited, this, &TfMiniCalcBase::DoChange);
   if (auto* date = qobject_cast<TDateField*>(&field))
@@ -68,8 +71,9 @@ bool TfMiniCalcBase::eventFilter(QObject* watched, QEvent* event) {
   return TKelDialog::eventFilter(watched, event);
 }
 
+// OK takes what is typed, or stops at the box that refuses it.
 void TfMiniCalcBase::done(int result) {
-  if (result == Accepted && !Accept()) return;
+  if (result == Accepted && (!SettleEntry(*this, Host.Prompts()) || !Accept())) return;
   TKelDialog::done(result);
 }
 

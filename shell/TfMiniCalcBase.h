@@ -61,8 +61,8 @@ protected:
   static void StyleGrid(TTableGrid& grid);
   // OK and Cancel; with a print handler, the Print button on the bar too.
   void AddDialogButtons(std::function<void()> print = {});
-  // The dialog ends with OK only when this agrees; the dialog's results are
-  // written here.
+  // The dialog ends with OK only when every field takes its text and this
+  // agrees; the dialog's results are written here.
   virtual bool Accept() { return true; }
 
   void done(int result) override;

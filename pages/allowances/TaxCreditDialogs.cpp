@@ -53,7 +53,7 @@ const TBinding<TTaxCreditsAll> ChildrensCreditBindings[] = {
   {"lblChildLivesWithYou", TKind::Label, "Does your youngest child live with you all the time?", "", Share, {}},
   {"rbChildLivesWithYouAllTheTimeYes", TKind::Option, "yes", "", Share, &TTaxCreditsAll::ChildLivesWithYou},
   {"rbChildLivesWithYouAllTheTimeNo", TKind::OptionValue, "no", "", Share, &TTaxCreditsAll::ChildLivesWithYou, {.Value = 0}},
-  {"ovcnYourShareAsAPercentage", TKind::Money, "If you are sharing the claim, enter your share as a percentage", "", Share, &TTaxCreditsAll::CTCSharePercent},
+  {"ovcnYourShareAsAPercentage", TKind::Money, "If you are sharing the claim, enter your share as a percentage", "", Share, &TTaxCreditsAll::CTCSharePercent, {.Rule = &PercentRule}},
   {"ovcnNumberOfDaysChildWithYou", TKind::Integer, "If share not agreed, enter number of days in the year when the child lives with you", "", Share, &TTaxCreditsAll::CTCDaysWithYou},
 };
 // clang-format on

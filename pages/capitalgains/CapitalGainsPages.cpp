@@ -53,7 +53,7 @@ const TBinding<A> AssetBindings[] = {
   {"cbPurchaserConnected", TKind::Flag,  "Click here if purchaser is 'connected'", "", "", &A::PurchaserConnected},
   {"moNatureOfConnection", TKind::Memo,  "Enter the nature of your connection with the purchaser", "", "", &A::ConnectionNature},
   {"vcbBusinessAsset",     TKind::Flag,  "Click here if this is a business asset", "", "", &A::BusinessAsset},
-  {"ovcnPrivateUsePC",     TKind::Money, "Enter the percentage applicable to private use", "", "", &A::PrivateUsePercent},
+  {"ovcnPrivateUsePC",     TKind::Money, "Enter the percentage applicable to private use", "", "", &A::PrivateUsePercent, {.Rule = &PercentRule}},
   {"vcbReliefsBeingClaimed", TKind::Flag, "Click here if any reliefs apply", "", "", &A::ReliefsClaimed},
   {"moTypeOfRelief",       TKind::Memo,  "Enter details of the type of relief and the amount being claimed", "", "", &A::ReliefType},
   {"ovcpfDateOfAcquisition", TKind::Date, "Date of acquisition", "", "", &A::AcquisitionDate},

@@ -51,7 +51,7 @@ const TBinding<P> OtherIncomeBindings[] = {
   {"ovcnUKTaxCredits",             TKind::Money, "UK tax credits", "", Taxed, &P::UKTaxCredits},
   {"ovcnUKNotionalIncomeTax",      TKind::Money, "UK notional income tax", "", Taxed, &P::UKNotionalIncomeTax},
   {"ovcnForeignTaxPaid",           TKind::Money, "Foreign tax paid or treated as paid", "", Taxed, &P::ForeignTaxPaid},
-  {"ovcnPartnersPCShareOfIncome",  TKind::Money, "Partner's % share of income", "", "", &P::PartnersPCShareOfIncome},
+  {"ovcnPartnersPCShareOfIncome",  TKind::Money, "Partner's % share of income", "", "", &P::PartnersPCShareOfIncome, {.Rule = &PercentRule}},
   {"ovcnUntaxedUKSavings",         TKind::Money, "Income from untaxed UK savings", "", Untaxed, &P::UntaxedUKSavings},
   {"ovcnUntaxedForeignSavings",    TKind::Money, "Income from untaxed foreign savings", "", Untaxed, &P::UntaxedForeignSavings},
   {"ovcnForeignDividends",         TKind::Money, "Foreign dividends", "", Untaxed, &P::ForeignDividends},

@@ -3,6 +3,7 @@
 #include "platform/core/FixedText.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/TypedNumber.h"
 
 #include <cmath>
 
@@ -17,7 +18,9 @@ bool AllowsMinus(const TNumberRule& rule) {
   return rule.Min <= -std::pow(10.0, -rule.Decimals);
 }
 
-const char* const TooLarge = "Too large for this box";
+const char* TooLarge(const TNumberRule& rule) {
+  return rule.Percentage ? "A percentage: no more than 100" : "Too large for this box";
+}
 
 std::string CharactersHint(const TNumberRule& rule) {
   const bool minus = AllowsMinus(rule);
@@ -28,7 +31,10 @@ std::string CharactersHint(const TNumberRule& rule) {
 
 }  // namespace
 
-std::string NumberRefusal(std::string_view text, const TNumberRule& rule) {
+std::string NumberRefusal(std::string_view typed, const TNumberRule& rule) {
+  const TTypedNumber number = ReadTypedNumber(typed);
+  if (!number.Grouped) return "Commas only between groups of three digits";
+  const std::string_view text = number.Plain;
   const char point = FormatSettings().DecimalSeparator;
   std::size_t i = 0;
   if (i < text.size() && text[i] == '-') {
@@ -47,16 +53,16 @@ std::string NumberRefusal(std::string_view text, const TNumberRule& rule) {
       ++(seenPoint ? decimals : whole);
   }
   if (decimals > rule.Decimals) return "Only " + std::to_string(rule.Decimals) + " decimal places";
-  if (whole > rule.WholeDigits) return TooLarge;
+  if (whole > rule.WholeDigits) return TooLarge(rule);
   if (whole + decimals == 0) return "";
   const double value = ReadNumber(text);
-  if (value > rule.Max || value < rule.Min) return TooLarge;
+  if (value > rule.Max || value < rule.Min) return TooLarge(rule);
   return "";
 }
 
-double ReadNumber(std::string_view text) {
+double ReadNumber(std::string_view typed) {
   double value = 0;
-  if (!TryStrToFloat(text, value)) return 0;
+  if (!TryStrToFloat(ReadTypedNumber(typed).Plain, value)) return 0;
   return value;
 }
 

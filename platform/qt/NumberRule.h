@@ -1,7 +1,8 @@
 // What a numeric entry field can hold: digits with no more whole places and
 // decimals than the rule allows, a leading minus only where the range goes
-// below zero, and a value inside the range. Free of Qt, so the rules are
-// tested without a display.
+// below zero, and a value inside the range. The text is read as people type
+// amounts (TypedNumber.h): "£""1,234.56" is 1234.56. Free of Qt, so the
+// rules are tested without a display.
 #pragma once
 
 #include <string>
@@ -12,6 +13,7 @@ struct TNumberRule {
   double Max;
   int Decimals;  // 0 for whole numbers
   int WholeDigits;
+  bool Percentage = false;  // its refusal over Max says so
 };
 
 // Amounts: ten whole digits and two decimals; the lower bound lets zero
@@ -31,6 +33,8 @@ inline constexpr TNumberRule TinyIntegerRule{0, 127, 0, 3};
 // Whole numbers of three or four digits.
 inline constexpr TNumberRule ThreeDigitRule{0, 999, 0, 3};
 inline constexpr TNumberRule FourDigitRule{0, 9999, 0, 4};
+// Percentages, with two decimals, up to a whole 100.
+inline constexpr TNumberRule PercentRule{-0.0000001, 100, 2, 3, true};
 // Mini-calculators stop 32-bit integers at nine digits.
 inline constexpr TNumberRule MiniCalcIntegerRule{0, 999999999, 0, 9};
 

@@ -1,5 +1,6 @@
 #include "TDateField.h"
 
+#include "QtText.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/FormatSettings.h"
 
@@ -30,9 +31,10 @@ QString TDateField::Refusal() const {
   return IsAcceptedDate(Shown(), DateEpoch) ? QString() : RefusedHint;
 }
 
+// The owner has not taken the widened year yet.
 void TDateField::Tidy() {
   const std::string text = Text();
-  if (!text.empty()) SetText(text);
+  if (!text.empty()) setText(ToQt(text));
 }
 
 void TDateField::SetCalendarLook(const QFont& font, const QColor& text) {
@@ -80,7 +82,6 @@ void TDateField::PopupCalendar() {
 void TDateField::CalendarChose(QDate date) {
   Popup->hide();
   const char sep = FormatSettings().DateSeparator;
-  const QString text = date.toString(QString("dd%1MM%1yyyy").arg(sep));
-  SetText(text.toStdString());
-  emit textEdited(this->text());
+  setText(date.toString(QString("dd%1MM%1yyyy").arg(sep)));
+  emit textEdited(text());
 }

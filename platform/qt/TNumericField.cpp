@@ -26,9 +26,15 @@ int TNumericField::IntegerValue() const {
 
 void TNumericField::SetValue(double value) {
   setText(ToQt(NumberText(value, NumberRule)));
+  Keep();
 }
 
-// An unfinished "-" or "12." shows as the value it stands for.
+// An unfinished "-" or "12.", or "1,000", shows as the value it stands for;
+// the owner has not taken it yet.
 void TNumericField::Tidy() {
-  SetValue(Value());
+  setText(ToQt(NumberText(Value(), NumberRule)));
+}
+
+bool TNumericField::SameValue(const QString& a, const QString& b) const {
+  return ReadNumber(FromQt(a)) == ReadNumber(FromQt(b));
 }

@@ -19,6 +19,7 @@ public:
 
   // As shown, with blanks where nothing was typed; "" when nothing was.
   virtual std::string Text() const;
+  // Shows the text and keeps it as the owner's.
   void SetText(std::string_view text);
 
   static QString InputMask(std::string_view picture);

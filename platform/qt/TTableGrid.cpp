@@ -6,7 +6,9 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -135,11 +137,17 @@ public:
     }
     editor->setFrame(false);
     // A date or number cell's refused text leaves the rows as they were, here
-    // and below.
-    if (auto* entry = qobject_cast<TEntryField*>(editor))
-      connect(entry, &TEntryField::Edited, &Grid, &TTableGrid::CellEdited);
-    else
+    // and below; so does a text of the value the cell holds.
+    if (auto* entry = qobject_cast<TEntryField*>(editor)) {
+      entry->SetBoxName(QString("%1, row %2")
+                            .arg(QString::fromUtf8(column.Heading))
+                            .arg(index.row() + 1));
+      connect(entry, &TEntryField::Edited, &Grid, [this, entry] {
+        if (entry->IsChanged()) emit Grid.CellEdited();
+      });
+    } else {
       connect(editor, &QLineEdit::textEdited, &Grid, &TTableGrid::CellEdited);
+    }
     Grid.Editor = editor;
     Grid.EditorCell = index;
     return editor;
@@ -194,7 +202,9 @@ TTableGrid::TTableGrid(TGridRows& rows, int dateEpoch, QWidget* parent)
           });
 }
 
+// The rows shown afresh put back what any cell was typing.
 void TTableGrid::Reload() {
+  Editor = nullptr;
   const QModelIndex current = currentIndex();
   Model->Reset();
   if (current.isValid()) setCurrentIndex(Model->index(current.row(), current.column()));
@@ -202,6 +212,13 @@ void TTableGrid::Reload() {
 
 void TTableGrid::EndEditing() {
   if (Editor) commitData(Editor);
+}
+
+bool TTableGrid::HoldsRefusal() {
+  auto* entry = qobject_cast<TEntryField*>(Editor.data());
+  if (!entry || entry->IsAccepted()) return false;
+  entry->ShowRefusal();
+  return true;
 }
 
 void TTableGrid::Move(TCellMove move) {
@@ -236,12 +253,37 @@ QModelIndex TTableGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
 }
 
 // Enter leaves a cell as Tab does. A move to another row closes the editor
-// with the same hint, once the cursor is already on its new cell.
+// with the same hint, once the cursor is already on its new cell. Only Esc
+// closes a cell holding a refused text: it puts the cell's value back.
 void TTableGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  if (editor == Editor && hint != QAbstractItemDelegate::RevertModelCache && HoldsRefusal())
+    return;
   const bool enter = hint == QAbstractItemDelegate::SubmitModelCache && editor == Editor &&
                      currentIndex() == EditorCell;
   QTableView::closeEditor(editor, hint);
+  if (editor == Editor) Editor = nullptr;  // gone once events run
   if (enter) Move(TCellMove::Right);
+}
+
+// However the cursor was sent on, it comes back to a cell holding a refused
+// text, whose editor is still open.
+void TTableGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  if (Editor && current != QModelIndex(EditorCell) && HoldsRefusal()) {
+    selectionModel()->setCurrentIndex(EditorCell, QItemSelectionModel::NoUpdate);
+    return;
+  }
+  QTableView::currentChanged(current, previous);
+}
+
+// A click on another cell does not leave one holding a refused text.
+void TTableGrid::mousePressEvent(QMouseEvent* event) {
+  if (Editor && indexAt(event->position().toPoint()) != QModelIndex(EditorCell) &&
+      HoldsRefusal()) {
+    Editor->setFocus(Qt::MouseFocusReason);
+    event->accept();
+    return;
+  }
+  QTableView::mousePressEvent(event);
 }
 
 void TTableGrid::keyPressEvent(QKeyEvent* event) {

@@ -1,7 +1,9 @@
 // The typed table grid of grid pages and mini-calculators: a view over a
 // fixed TGridRows array held by its owner. The current cell is always being
 // edited; Tab and Enter move like the arrow keys, from the last column on to
-// the next row's first and back.
+// the next row's first and back. A number or date cell holding a text it
+// refuses is not left: the cursor stays on it with its text and mark until
+// the text is put right or Esc puts the cell's value back.
 #pragma once
 
 #include "DateText.h"
@@ -34,16 +36,21 @@ public:
   QWidget* CellEditor() const { return Editor; }
 
 signals:
-  // Every keystroke and tick of the user's, at once.
+  // Every keystroke and tick of the user's that changes a value, at once.
   void CellEdited();
 
 protected:
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
 private:
   friend class TCellDelegate;
+
+  // The cell being typed holds a text it refuses: it is marked, and true.
+  bool HoldsRefusal();
 
   TGridRows& GridRows;
   int Epoch;

@@ -215,6 +215,42 @@ TEST_F(AllowancesPages, TheChildrensCreditDialogOpensOnANewDocumentsAnswers) {
   EXPECT_EQ(Credits().CTCSharePercent, 40);
 }
 
+// A share the dialog cannot take keeps it open at the share, says why, and
+// leaves the share the document holds.
+TEST_F(AllowancesPages, ARefusedShareStopsOKAndTheShareStaysAsItWas) {
+  auto page = Open<TfAllowancesTaxCredits>();
+  Credits().ChildLivesWithYou = 0;
+  Credits().CTCSharePercent = 40;
+  const struct {
+    const char* Typed;
+    double Share;
+    const char* Reason;
+  } cases[] = {
+      {"150", 40, "A percentage: no more than 100"},
+      {"-40", 40, "No minus sign in this box"},
+      {"4O", 40, "Only digits and one decimal point"},
+      {"100", 100, nullptr},
+      {"62.5", 62.5, nullptr},
+  };
+  for (const auto& c : cases) {
+    Host.Scripted.Notices.clear();
+    InDialog<TfMCCTC>([&c](TfMCCTC& d) { Type(*d.Form, "ovcnYourShareAsAPercentage", c.Typed); },
+                      true);
+    Click(*page, "vrMCCTC");
+    EXPECT_EQ(Credits().CTCSharePercent, c.Share) << c.Typed;
+    if (!c.Reason) {
+      EXPECT_TRUE(Host.Scripted.Notices.empty()) << c.Typed;
+      continue;
+    }
+    ASSERT_EQ(Host.Scripted.Notices.size(), 1u) << c.Typed;
+    EXPECT_TRUE(Host.Scripted.Notices[0].startsWith(
+        QString("The box \"If you are sharing the claim, enter your share as a percentage\" "
+                "cannot take \"%1\": %2.")
+            .arg(c.Typed, c.Reason)))
+        << Host.Scripted.Notices[0].toStdString();
+  }
+}
+
 TEST_F(AllowancesPages, CancelInEitherDialogLeavesTheParticularsAndMarksTheDocument) {
   auto page = Open<TfAllowancesTaxCredits>();
   const struct {

@@ -9,6 +9,8 @@
 #include "shell/TfrmViewMinicalcReport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -107,6 +109,61 @@ std::vector<std::string> ReportOf(TfListTotaller& totaller) {
 }
 
 }  // namespace
+
+// The user types into the grid as into the dialog on screen: a cell's text,
+// then Tab to the next cell.
+void TypeCells(TTableGrid& grid, int row, const std::vector<QString>& cells) {
+  grid.setFocus();
+  grid.setCurrentIndex(grid.model()->index(row, 0));
+  for (const QString& text : cells) {
+    auto* editor = qobject_cast<QLineEdit*>(grid.CellEditor());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    if (text.contains(',')) {  // amounts as people copy them
+      QApplication::clipboard()->setText(text);
+      editor->paste();
+    } else {
+      QTest::keyClicks(editor, text);
+    }
+    QTest::keyClick(editor, Qt::Key_Tab);
+  }
+}
+
+TEST_F(ListTotaller, APastedAmountWithCommasCountsInTheTotal) {
+  ASSERT_TRUE(Run("TfMCIntGross", [](TfListTotaller& t) {
+    TypeCells(*t.Grid, 0, {"Bank A", "12345678", "1,234.56"});
+    TypeCells(*t.Grid, 1, {"Bank B", "", "100"});
+  }));
+  EXPECT_EQ(GrossRows(), (std::vector<TRow>{{"Bank A", 1234.56}, {"Bank B", 100}}));
+  EXPECT_EQ(PageTotal("ovcnInterestPaidGrossTotal"), 1334.56);
+}
+
+// OK stops at a cell holding a refused text: the dialog stays, nothing
+// reaches the list or the page, and the user is told which cell and why.
+TEST_F(ListTotaller, ARefusedAmountStopsOKAtItsCell) {
+  Doc.Income.Savings.Interest.GrossItems[0].BankName = "Bank A";
+  Doc.Income.Savings.Interest.GrossItems[0].Amount = 50;
+  Page->Control("ovcnInterestPaidGrossTotal")->SetNumber(50);
+  Host.Scripted.OnExec = [](QDialog& dialog) {
+    auto& t = dynamic_cast<TfListTotaller&>(dialog);
+    t.show();
+    TypeCells(*t.Grid, 0, {"Bank A", "", "1,00"});
+    t.Grid->setCurrentIndex(t.Grid->model()->index(1, 0));  // the cell is not left
+    EXPECT_EQ(t.Grid->currentIndex(), t.Grid->model()->index(0, 2));
+    t.vbOK->click();
+    EXPECT_TRUE(t.isVisible());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(t.Grid->CellEditor())->text(), "1,00");
+    t.vbCancel->click();  // what the user may do next
+    return t.result();
+  };
+  EXPECT_FALSE(RunTotaller(*Page, "TfMCIntGross"));
+  EXPECT_EQ(GrossRows(), (std::vector<TRow>{{"Bank A", 50}}));
+  EXPECT_EQ(PageTotal("ovcnInterestPaidGrossTotal"), 50);
+  ASSERT_EQ(Host.Scripted.Notices.size(), 1u);
+  EXPECT_TRUE(Host.Scripted.Notices[0].startsWith(
+      "The box \"Amount received, row 1\" cannot take \"1,00\": Commas only between groups "
+      "of three digits."));
+}
 
 TEST_F(ListTotaller, TheReportHoldsTheKeptRowsInTheLinesOfTheReport) {
   TfListTotaller totaller(*Page, FindTotaller("TfMCIntGross"));

@@ -162,8 +162,8 @@ TEST_F(PersonalPages, AnEmptyDateClickedAtItsRightEndTakesTheDigitsTyped) {
 }
 
 // No such day is ever stored: the field is marked when left, and the model
-// keeps the date it had. Typing from a blank field marks the document
-// modified only when a keystroke makes a real date.
+// keeps the date it had. Only a real date other than the one held marks the
+// document modified, not a refused one that passed a real date on the way.
 TEST_F(PersonalPages, AnImpossibleDateIsRefusedAndTheModelKeepsItsDate) {
   const struct {
     const char* Typed;
@@ -172,7 +172,7 @@ TEST_F(PersonalPages, AnImpossibleDateIsRefusedAndTheModelKeepsItsDate) {
     bool Modified;
   } cases[] = {
       {"31022001", true, "01/01/1950", false},
-      {"29022001", true, "01/01/1950", true},  // "29/02/20" on the way is 29/02/1920, a real day
+      {"29022001", true, "01/01/1950", false},  // "29/02/20" on the way is 29/02/1920, a real day
       {"00012000", true, "01/01/1950", false},
       {"99999999", true, "01/01/1950", false},
       {"29022000", false, "29/02/2000", true},

@@ -15,6 +15,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <functional>
+#include <string_view>
+
 namespace {
 
 const char* const Answers[] = {"No", "Yes", "Not applicable"};
@@ -185,6 +188,93 @@ TEST_F(PageBase, AMoneyFieldTakesItsRangeAndNothingNegativeReachesTheModel) {
     Page->SavePage();
     EXPECT_EQ(Record().ReliefUnderDTA, c.Stored) << c.Typed;
   }
+}
+
+// Amounts typed as people write them are stored; the refused shapes leave
+// the document's value.
+TEST_F(PageBase, TypedAmountsReachTheModelAsPeopleMeanThem) {
+  Record().ClaimingNonResidence = 1;
+  const struct {
+    const char* Control;
+    const char* Typed;
+    double Stored;
+  } cases[] = {
+      {"ovcnRelief", "1,000", 1000},        {"ovcnRelief", "25,000.50", 25000.5},
+      {"ovcnRelief", "£1,234.56", 1234.56}, {"ovcnRelief", "  75.5  ", 75.5},
+      {"ovcnRelief", "1,00", 75},           {"ovcnRelief", "12,34.5", 75},
+      {"ovcnDays", "1,000", 1000},          {"ovcnDays", "1,000.5", 75},
+  };
+  for (const auto& c : cases) {
+    Record().ReliefUnderDTA = 75;
+    Record().DaysInUKInTaxYear = 75;
+    Page->LoadPage();
+    auto* field = Find<TNumericField>(c.Control);
+    field->clear();
+    QTest::keyClicks(field, QString::fromUtf8(c.Typed));
+    Page->SavePage();
+    const double stored = std::string_view(c.Control) == "ovcnDays" ? Record().DaysInUKInTaxYear
+                                                                    : Record().ReliefUnderDTA;
+    EXPECT_EQ(stored, c.Stored) << c.Control << " " << c.Typed;
+  }
+}
+
+// Only a value the document would keep differently marks it: not a refused
+// text, nor one that comes back to the document's value.
+TEST_F(PageBase, ARefusedTextOrOneBackAtTheStoredValueLeavesTheDocumentUnmodified) {
+  Record().ClaimingNonResidence = 1;
+  Record().ReliefUnderDTA = 75;
+  Record().ArrivalDate = "06/04/2000";
+  auto* relief = Find<TNumericField>("ovcnRelief");
+  const struct {
+    const char* Control;
+    const char* Typed;
+    bool Modified;
+  } cases[] = {
+      {"ovcnRelief", "-50", false},
+      {"ovcnRelief", "12345678901234567890", false},
+      {"ovcnRelief", "75.0", false},
+      {"ovcnRelief", "1,00", false},
+      {"ovcnRelief", "80", true},
+      {"ovcnRelief", "1,000", true},
+      {"ovcpfArrival", "31022000", false},
+      {"ovcpfArrival", "07042000", true},
+  };
+  for (const auto& c : cases) {
+    Page->LoadPage();
+    Doc.Modified = false;
+    auto* field = Find<TEntryField>(c.Control);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    field->setCursorPosition(0);
+    QTest::keyClicks(field, c.Typed);
+    EXPECT_EQ(Doc.Modified, c.Modified) << c.Control << " " << c.Typed;
+  }
+
+  const std::function<void()> backs[] = {
+      [&] { QTest::keyClick(relief, Qt::Key_Escape); },
+      [&] {
+        while (relief->isUndoAvailable()) relief->undo();
+      },
+  };
+  for (std::size_t i = 0; i < std::size(backs); ++i) {
+    Page->LoadPage();
+    Doc.Modified = false;
+    relief->selectAll();
+    QTest::keyClicks(relief, "80");
+    ASSERT_TRUE(Doc.Modified);
+    backs[i]();
+    EXPECT_EQ(relief->text(), "75.00");
+    EXPECT_FALSE(Doc.Modified) << "way back " << i;
+  }
+
+  // Something else changed meanwhile keeps the mark.
+  Page->LoadPage();
+  Doc.Modified = false;
+  relief->selectAll();
+  QTest::keyClicks(relief, "80");
+  QTest::mouseClick(Find<QRadioButton>("vrbYes"), Qt::LeftButton);
+  QTest::keyClick(relief, Qt::Key_Escape);
+  EXPECT_TRUE(Doc.Modified);
 }
 
 TEST_F(PageBase, DependentControlsFollowTheirCheckBoxAndAreClearedWhenItIsUnticked) {

@@ -86,9 +86,9 @@ double Held(const TJob& job, std::string_view control) {
 } // namespace
 
 // Each binding holds its own rule. A text the field refuses is marked when
-// the field is left and the model keeps what it held; a refusal alone never
-// marks the document. Typing marks it as soon as a keystroke leaves a value
-// the field holds, as the first ten of twenty digits do.
+// the field is left and the model keeps what it held; a refusal never marks
+// the document, not even when keystrokes on the way left a value the field
+// held, as the first ten of twenty digits do.
 TEST_F(TableBase, ARefusedNumberLeavesTheModelAsItWas) {
   const struct {
     const char* Control;
@@ -100,16 +100,16 @@ TEST_F(TableBase, ARefusedNumberLeavesTheModelAsItWas) {
       // a money field holding 75 and taking no negatives
       {"ovcnTips", "-50", true, 75, false},
       {"ovcnTips", "abc1x", true, 75, false},
-      {"ovcnTips", "12345678901234567890", true, 75, true},
-      {"ovcnTips", "1.2.3", true, 75, true},
+      {"ovcnTips", "12345678901234567890", true, 75, false},
+      {"ovcnTips", "1.2.3", true, 75, false},
       {"ovcnTips", "50", false, 50, true},
       // negatives allowed: the sign is kept
       {"ovcnPay", "-50", false, -50, true},
-      {"ovcnPay", "-99999999", true, 75, true},
+      {"ovcnPay", "-99999999", true, 75, false},
       {"ovcnPay", "x", true, 75, false},
       // a whole number of three digits
       {"ovcnCode", "12", false, 12, true},
-      {"ovcnCode", "1234", true, 75, true},
+      {"ovcnCode", "1234", true, 75, false},
       {"ovcnCode", "-1", true, 75, false},
       {"ovcnCode", "a", true, 75, false},
   };

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -20,6 +21,8 @@ const char* const SignedCharacters = "Only digits, one decimal point and a leadi
 const char* const NoMinus = "No minus sign in this box";
 const char* const TooLarge = "Too large for this box";
 const char* const Decimals = "Only 2 decimal places";
+const char* const Grouping = "Commas only between groups of three digits";
+const char* const Percentage = "A percentage: no more than 100";
 
 }  // namespace
 
@@ -41,8 +44,12 @@ TEST(NumberRule, EachRuleSaysWhyItCannotHoldAText) {
       {MoneyRule, "12345678901234567890", TooLarge},
       {MoneyRule, "1.234", Decimals},
       {MoneyRule, "1.2.3", MoneyCharacters},
-      {MoneyRule, "1,000", MoneyCharacters},
-      {MoneyRule, " 1", MoneyCharacters},
+      {MoneyRule, "1,000", ""},
+      {MoneyRule, " 1 ", ""},
+      {MoneyRule, "1,00", Grouping},
+      {MoneyRule, "12,34.5", Grouping},
+      {MoneyRule, "\xA3" "1,234.56", ""},
+      {MoneyRule, "1 000", MoneyCharacters},
       {MoneyRule, "abc1x", MoneyCharacters},
       {MoneyRule, "5-", MoneyCharacters},
       {SignedMoneyRule, "-", ""},
@@ -62,9 +69,31 @@ TEST(NumberRule, EachRuleSaysWhyItCannotHoldAText) {
       {TinyIntegerRule, "127", ""},
       {TinyIntegerRule, "128", TooLarge},
       {TinyIntegerRule, "-1", NoMinus},
+      {IntegerRule, "2,147,483,647", ""},
+      {IntegerRule, "1,000.5", Digits},
+      {PercentRule, "100", ""},
+      {PercentRule, "12.5", ""},
+      {PercentRule, "100.01", Percentage},
+      {PercentRule, "150", Percentage},
+      {PercentRule, "1000", Percentage},
+      {PercentRule, "-40", NoMinus},
+      {PercentRule, "4O", MoneyCharacters},
   };
   for (const auto& c : cases)
     EXPECT_EQ(NumberRefusal(c.Text, c.Rule), c.Refusal) << c.Text << " within " << c.Rule.Max;
+}
+
+// Amounts as people write them are the amounts they mean.
+TEST(NumberRule, TypedAmountsAreReadAsPeopleWriteThem) {
+  const struct {
+    const char* Typed;
+    double Value;
+  } cases[] = {
+      {"1,000", 1000},         {"25,000.50", 25000.5}, {"\xA3" "1,234.56", 1234.56},
+      {"  75  ", 75},          {"-\xA3" "5", -5},      {"1,234,567.8", 1234567.8},
+      {"", 0},                 {"\xA3", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadNumber(c.Typed), c.Value) << c.Typed;
 }
 
 TEST(NumberRule, TheDecimalPointIsTheProgramsOwn) {
@@ -182,4 +211,34 @@ TEST_F(NumericField, AnEmptyFieldIsZeroAndShowsItOnLeaving) {
   QFocusEvent out(QEvent::FocusOut);
   QApplication::sendEvent(&field, &out);
   EXPECT_EQ(field.text(), "0.00");
+}
+
+// Esc puts back what the owner set; a text of the same value is no change,
+// and a refused one is none either.
+TEST_F(NumericField, EscPutsBackTheKeptValueAndOnlyAnotherValueIsAChange) {
+  TNumericField field(MoneyRule);
+  field.SetValue(75);
+  const struct {
+    const char* Typed;
+    bool Changed;
+  } cases[] = {{"-50", false}, {"75.0", false}, {"\xA3" "75", false}, {"80", true}, {"1,000", true}};
+  for (const auto& c : cases) {
+    field.selectAll();
+    QTest::keyClicks(&field, QString::fromLatin1(c.Typed));
+    EXPECT_EQ(field.IsChanged(), c.Changed) << c.Typed;
+  }
+
+  field.selectAll();
+  QTest::keyClicks(&field, "-50");
+  field.ShowRefusal();
+  QSignalSpy edits(&field, &TEntryField::Edited);
+  QTest::keyClick(&field, Qt::Key_Escape);
+  EXPECT_EQ(field.text(), "75.00");
+  EXPECT_FALSE(field.IsMarked());
+  EXPECT_EQ(edits.count(), 1);  // putting back is the user's own edit
+
+  // With nothing to put back, Esc goes on to the window: a dialog closes.
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(&field, &escape);
+  EXPECT_FALSE(escape.isAccepted());
 }

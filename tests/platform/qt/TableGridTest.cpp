@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 std::vector<TGridColumn> Columns(bool lockMiddle = false) {
@@ -94,6 +96,52 @@ TEST_F(TableGrid, TypingGoesToTheRowsAndTabWrapsToTheNextRow) {
   QTest::keyClick(editor, Qt::Key_Return);  // Enter moves on as Tab does
   EXPECT_EQ(rows.Text(1, 0), "Acme");
   EXPECT_EQ(grid.currentIndex().column(), 1);
+}
+
+// A refused text stays in its cell, marked, whichever way the user tries
+// to leave; Esc puts the cell's value back.
+TEST_F(TableGrid, ACellHoldingARefusedTextIsNotLeftAndEscPutsItsValueBack) {
+  TGridRows rows(Columns(), 3);
+  rows.SetNumber(0, 1, 75);
+  TTableGrid grid(rows);
+  QSignalSpy edits(&grid, &TTableGrid::CellEdited);
+  grid.resize(300, 200);
+  grid.show();
+  grid.setFocus();
+  const QModelIndex cell = grid.model()->index(0, 1);
+  grid.setCurrentIndex(cell);
+  auto* editor = qobject_cast<TEntryField*>(grid.CellEditor());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->BoxName(), "Amount, row 1");
+  editor->selectAll();
+  QTest::keyClicks(editor, "1,00");
+  const std::function<void()> leavings[] = {
+      [&] { QTest::keyClick(editor, Qt::Key_Tab); },
+      [&] { QTest::keyClick(editor, Qt::Key_Return); },
+      [&] { grid.Move(TCellMove::Down); },
+      [&] {
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                          grid.visualRect(grid.model()->index(1, 0)).center());
+      },
+  };
+  for (std::size_t i = 0; i < std::size(leavings); ++i) {
+    leavings[i]();
+    EXPECT_EQ(grid.currentIndex(), cell) << "leaving " << i;
+    EXPECT_EQ(grid.CellEditor(), editor) << "leaving " << i;
+    EXPECT_EQ(editor->text(), "1,00");
+    EXPECT_TRUE(editor->IsMarked());
+  }
+  EXPECT_EQ(rows.Number(0, 1), 75);
+
+  QTest::keyClick(editor, Qt::Key_Escape);
+  EXPECT_EQ(rows.Number(0, 1), 75);
+  grid.setCurrentIndex(grid.model()->index(1, 1));
+  editor = qobject_cast<TEntryField*>(grid.CellEditor());
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, "1,000");
+  QTest::keyClick(editor, Qt::Key_Tab);
+  EXPECT_EQ(rows.Number(1, 1), 1000);
+  EXPECT_GE(edits.count(), 1);
 }
 
 // Leaving a cell being edited for another row goes to that row's cell and

@@ -1,0 +1,82 @@
+#include "PendingEntry.h"
+
+#include "TEntryField.h"
+#include "TPrompts.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace {
+
+const QString PutRight = "Put it right, or press Esc in the box to put back what it held.";
+const QString PutRightOrDiscard =
+    "Do you want to put it right? Yes goes back to the box; No discards what was typed there.";
+
+// Fields of the scope's own window: a dialog a page opened settles its own.
+bool Pending(const TEntryField& field, const QWidget& scope) {
+  return scope.isAncestorOf(&field) && field.isEnabled() && field.isVisibleTo(&scope) &&
+         !field.IsAccepted();
+}
+
+std::vector<TEntryField*> RefusedEntries(const QWidget& scope) {
+  std::vector<TEntryField*> refused;
+  for (TEntryField* field : scope.findChildren<TEntryField*>())
+    if (Pending(*field, scope)) refused.push_back(field);
+  return refused;
+}
+
+// The route stops at the field: marked, and where the user types next.
+void Stop(TEntryField& field) {
+  field.ShowRefusal();
+  field.setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace
+
+TEntryField* RefusedEntry(const QWidget& scope) {
+  auto* focused = qobject_cast<TEntryField*>(QApplication::focusWidget());
+  if (focused && Pending(*focused, scope)) return focused;
+  const std::vector<TEntryField*> refused = RefusedEntries(scope);
+  return refused.empty() ? nullptr : refused.front();
+}
+
+QString RefusalMessage(const TEntryField& field) {
+  return QString("The box \"%1\" cannot take \"%2\": %3.")
+      .arg(field.BoxName(), field.text(), field.Refusal());
+}
+
+bool SettleEntry(QWidget& scope, TPrompts& prompts) {
+  TEntryField* field = RefusedEntry(scope);
+  if (!field) return true;
+  Stop(*field);
+  prompts.Notice(field, RefusalMessage(*field) + "\n\n" + PutRight);
+  field->setFocus(Qt::OtherFocusReason);  // the message box had it
+  return false;
+}
+
+bool SettleOrDiscardEntry(QWidget& scope, TPrompts& prompts) {
+  TEntryField* field = RefusedEntry(scope);
+  if (!field) return true;
+  Stop(*field);
+  const QString question = RefusalMessage(*field) + "\n\n" + PutRightOrDiscard;
+  if (prompts.Ask(field, question, true) != TPrompts::TAnswer::No) {
+    field->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
+  for (TEntryField* refused : RefusedEntries(scope)) refused->Revert();
+  return true;
+}
+
+TRefusedTexts::TRefusedTexts(const QWidget& scope) {
+  for (TEntryField* field : scope.findChildren<TEntryField*>())
+    if (!field->IsAccepted()) Texts.push_back({field, field->KeptText(), field->text()});
+}
+
+void TRefusedTexts::PutBack() {
+  for (const TText& t : Texts) {
+    if (!t.Field || t.Field->KeptText() != t.Kept || !t.Field->isEnabled() || t.Field->isHidden())
+      continue;
+    t.Field->setText(t.Typed);
+    t.Field->ShowRefusal();
+  }
+}
