@@ -1,13 +1,16 @@
 #include "FormBoxText.h"
 
+#include "FormFaces.h"
 #include "platform/core/Strings.h"
 #include "platform/qt/QtText.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStringList>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -15,13 +18,25 @@ namespace {
 constexpr std::size_t MaxTextLength = 8192;
 constexpr char TickFont[] = "Wingdings";
 constexpr char16_t TickCode = 0xFC;      // the tick in the symbol font
-constexpr char16_t CheckMark = 0x2714;   // the same mark in a font every system has
-constexpr char CheckMarkFont[] = "DejaVu Sans";
+constexpr char16_t CheckMark = 0x2714;   // the tick as text, where a page is read back
 // Glyphs drawn under the window's scaling may come out a shade wider than
 // measured; the spare share keeps them off the box's edge.
 constexpr double Spare = 0.97;
 
 bool IsTickBox(const TFormRecord& box) { return SameText(box.FontName, TickFont); }
+
+// The tick is a stroke of its own, not a glyph, so no font on any machine
+// decides how it looks. It fills a square as wide as the font is high.
+void DrawTick(QPainter& painter, const QRectF& square, const QColor& colour) {
+  const auto at = [&](double x, double y) {
+    return square.topLeft() + QPointF(x * square.width(), y * square.height());
+  };
+  QPainterPath tick(at(0.15, 0.55));
+  tick.lineTo(at(0.4, 0.8));
+  tick.lineTo(at(0.86, 0.18));
+  painter.strokePath(
+      tick, QPen(colour, square.width() * 0.15, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
 
 bool OneLine(const TFormRecord& box) { return box.RightAlign != 0 || !box.MultiLine(); }
 
@@ -78,6 +93,13 @@ TFittedText FitOneLine(const QRectF& room, const QFont& font, int flags, const Q
   return {smallest, cut, flags, false};
 }
 
+TFittedText FitTick(const QRectF& room, const QFont& font, int flags, const QString& text) {
+  const double side = std::min({double(font.pixelSize()), room.height(), room.width() * Spare});
+  TFittedText fitted{Sized(font, std::max(1, int(side))), text, flags, true};
+  fitted.Tick = true;
+  return fitted;
+}
+
 TFittedText FitLines(const QRectF& room, const QFont& font, const QString& text) {
   const int flags = Qt::AlignLeft | Qt::AlignTop;
   const double width = room.width() * Spare;
@@ -113,7 +135,7 @@ QColor WindowsColour(int colour) {
 }
 
 QFont BoxFont(const TFormRecord& box, const TBoxStyle& style) {
-  QFont font(IsTickBox(box) ? QString(CheckMarkFont) : ToQt(box.FontName));
+  QFont font = FormFaces().Font(ToQt(box.FontName));
   font.setPixelSize(std::max(1, int(std::lround(box.FontSize * 96.0 / 72.0))));
   font.setBold(style.Bold);
   font.setItalic(style.Italic);
@@ -142,12 +164,16 @@ TFittedText FitBoxText(const TFormRecord& box, const TBoxStyle& style) {
   const QString text = BoxText(box);
   const QRectF room = BoxRect(box);
   if (text.isEmpty() || room.isEmpty()) return {font, text, BoxAlignment(box), true};
+  if (IsTickBox(box) && text == QChar(CheckMark))
+    return FitTick(room, font, BoxAlignment(box), text);
   if (OneLine(box)) return FitOneLine(room, font, BoxAlignment(box), text);
   return FitLines(room, font, text);
 }
 
 QRectF FittedExtent(const TFormRecord& box, const TFittedText& fitted) {
-  return QRectF(BoxRect(box).topLeft(), Extent(fitted.Font, fitted.Flags, fitted.Text));
+  const double side = fitted.Font.pixelSize();
+  return QRectF(BoxRect(box).topLeft(),
+                fitted.Tick ? QSizeF(side, side) : Extent(fitted.Font, fitted.Flags, fitted.Text));
 }
 
 void DrawBoxText(QPainter& painter, const TFormRecord& box, TBoxStyle& style) {
@@ -157,8 +183,15 @@ void DrawBoxText(QPainter& painter, const TFormRecord& box, TBoxStyle& style) {
   const TFittedText fitted = FitBoxText(box, style);
   painter.save();
   painter.setClipRect(rect, Qt::IntersectClip);
-  painter.setFont(fitted.Font);
-  painter.setPen(WindowsColour(box.Colour));
-  painter.drawText(rect, fitted.Flags, fitted.Text);
+  if (fitted.Tick) {
+    const double side = fitted.Font.pixelSize();
+    QRectF square(0, 0, side, side);
+    square.moveCenter(QRectF(rect).center());
+    DrawTick(painter, square, WindowsColour(box.Colour));
+  } else {
+    painter.setFont(fitted.Font);
+    painter.setPen(WindowsColour(box.Colour));
+    painter.drawText(rect, fitted.Flags, fitted.Text);
+  }
   painter.restore();
 }

@@ -1,8 +1,8 @@
-// How a box's text is drawn: its font, colour and alignment, the same on the
-// screen and on paper. A font's height in image units is its size in points
-// x 96 / 72 on every device, so a printed page matches the screen. A text
-// wider or taller than its box is drawn smaller, as a printed form would be,
-// down to a size still legible on paper.
+// How a box's text is drawn: its font (one of the forms' own faces), colour
+// and alignment, the same on the screen and on paper. A font's height in
+// image units is its size in points x 96 / 72 on every device, so a printed
+// page matches the screen. A text wider or taller than its box is drawn
+// smaller, as a printed form would be, down to a size still legible on paper.
 #pragma once
 
 #include "results/layouts/FormLayouts.h"
@@ -36,11 +36,13 @@ QRectF BoxRect(const TFormRecord& box);
 // What a box draws: its text at the largest size up to the box's own that
 // fits, or, when even the smallest size cannot hold it, a single line cut
 // short with an ellipsis, or as many lines as fit ending in "(continued)".
+// A tick box's tick is a mark in a square of the font's pixel size, centred.
 struct TFittedText {
   QFont Font;
   QString Text;
   int Flags = 0;
   bool Whole = true;  // the box's whole text, nothing cut
+  bool Tick = false;  // drawn as the tick mark
 };
 TFittedText FitBoxText(const TFormRecord& box, const TBoxStyle& style);
 // The room the fitted text takes when drawn from the box's top left.

@@ -1,5 +1,7 @@
 #include "PageImageText.h"
 
+#include "FormFaces.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRegularExpression>
@@ -9,6 +11,15 @@ namespace {
 QString Unescaped(QString text) {
   return text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;",
                                                                                          "&");
+}
+
+// The anchor moves the start back by part of the advance.
+QRectF Bounds(const TPageText& text, const QFontMetricsF& metrics) {
+  const double width = metrics.horizontalAdvance(text.Text);
+  double x = text.At.x();
+  if (text.Anchor == Qt::AlignHCenter) x -= width / 2;
+  if (text.Anchor == Qt::AlignRight) x -= width;
+  return QRectF(x, text.At.y() - metrics.ascent(), width, metrics.ascent() + metrics.descent());
 }
 
 }  // namespace
@@ -38,19 +49,24 @@ std::vector<TPageText> TakePageTexts(QByteArray& svg) {
   return texts;
 }
 
+QFont PageTextFont(const TPageText& text) {
+  QFont font = FormFaces().Font(text.Family);
+  font.setPixelSize(text.Size);
+  font.setBold(text.Bold);
+  return font;
+}
+
+QRectF PageTextBounds(const TPageText& text) {
+  return Bounds(text, QFontMetricsF(PageTextFont(text)));
+}
+
 void DrawPageTexts(QPainter& painter, const std::vector<TPageText>& texts) {
   painter.save();
   for (const TPageText& text : texts) {
-    QFont font(text.Family);
-    font.setPixelSize(text.Size);
-    font.setBold(text.Bold);
+    const QFont font = PageTextFont(text);
     painter.setFont(font);
     painter.setPen(text.Fill);
-    QPointF at = text.At;
-    const double width = QFontMetricsF(font).horizontalAdvance(text.Text);
-    if (text.Anchor == Qt::AlignHCenter) at.rx() -= width / 2;
-    if (text.Anchor == Qt::AlignRight) at.rx() -= width;
-    painter.drawText(at, text.Text);
+    painter.drawText(QPointF(Bounds(text, QFontMetricsF(font)).left(), text.At.y()), text.Text);
   }
   painter.restore();
 }

@@ -6,7 +6,9 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QFont>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include <vector>
@@ -20,10 +22,15 @@ struct TPageText {
   Qt::Alignment Anchor = Qt::AlignLeft;
   QColor Fill;
   QString Text;
-  QString Family;
+  QString Family;  // as the image names it
 };
 
 // Takes the text elements out of the image's SVG, leaving the rest for the
 // renderer.
 std::vector<TPageText> TakePageTexts(QByteArray& svg);
+// The font a text is drawn in: the forms' own face for the family it names.
+QFont PageTextFont(const TPageText& text);
+// Where a text's ink may go: its advance from its anchored start, ascent to
+// descent.
+QRectF PageTextBounds(const TPageText& text);
 void DrawPageTexts(QPainter& painter, const std::vector<TPageText>& texts);

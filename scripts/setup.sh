@@ -16,6 +16,8 @@ packages=(
   libssl-dev
   qt6-base-dev
   qt6-svg-dev
+  fonts-liberation2   # the forms' Arial: its metric twin, Liberation Sans
+  fonts-dejavu-core   # the page images' texts and the program's fallback face
 )
 
 missing=()

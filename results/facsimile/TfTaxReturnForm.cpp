@@ -9,6 +9,7 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/TPrintSession.h"
 #include "platform/qt/TPrompts.h"
+#include "results/FormFaces.h"
 #include "results/TKELTaxFormWindow2001.h"
 #include "results/layouts/FormLayouts.h"
 #include "shell/TDlgPrintProgress.h"
@@ -96,6 +97,9 @@ TfTaxReturnForm::TfTaxReturnForm(TTaxDocument& doc, TPageHost& host, QWidget* pa
   connect(cbZoom, &QComboBox::currentIndexChanged, this, &TfTaxReturnForm::cbZoomChange);
 
   KELTaxFormWindow1->SetZoom(0.5);
+  // A machine without the forms' faces hears so on its first form, once.
+  if (const QString notice = FormFaces().MissingNotice(); !notice.isEmpty())
+    Prompts().Notice(this, notice);
   // Without an engine (windows tested alone) there is nothing to refresh.
   if (CalcEngine) {
     CalcEngine->Refresh();

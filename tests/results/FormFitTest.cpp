@@ -211,45 +211,30 @@ TEST_F(FormFit, AMultiLineBoxShrinksForMoreLinesThenEndsContinued) {
 // The page images' texts as drawn: within the page's frame and clear of one
 // another, so no heading runs off the page or over its neighbour.
 TEST_F(FormFit, EveryTextOfThePageImagesLiesOnItsPageClearOfTheOthers) {
-  static const QRegularExpression textElement(
-      R"re(<text x="(-?\d+)" y="(-?\d+)" font-size="(\d+)" fill="[^"]*"( font-weight="bold")?(?: text-anchor="(\w+)")?>([^<]*)</text>)re");
   static const QRegularExpression pageSize(R"re(<svg [^>]*width="(\d+)" height="(\d+)")re");
   const std::filesystem::path folder = SourcePath("data/" + std::string(FormImageFolder));
   int pages = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    const QString svg = QString::fromUtf8(ReadFileBytes(entry.path().string()));
-    const auto size = pageSize.match(svg);
-    ASSERT_TRUE(size.hasMatch()) << entry.path();
-    const QRectF frame(40, 40, size.captured(1).toDouble() - 80, size.captured(2).toDouble() - 80);
-    std::vector<std::pair<QRectF, QString>> texts;
-    for (const auto& m : textElement.globalMatch(svg)) {
-      QFont font("DejaVu Sans");
-      font.setPixelSize(m.captured(3).toInt());
-      font.setBold(!m.captured(4).isEmpty());
-      const QFontMetricsF metrics(font);
-      QString text = m.captured(6);
-      text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&");
-      const double width = metrics.horizontalAdvance(text);
-      double x = m.captured(1).toDouble();
-      if (m.captured(5) == "middle") x -= width / 2;
-      if (m.captured(5) == "end") x -= width;
-      const double y = m.captured(2).toDouble();
-      texts.push_back({QRectF(x, y - metrics.ascent(), width, metrics.ascent() + metrics.descent()), text});
-    }
-    ++pages;
     const std::string name = entry.path().filename().string();
+    QByteArray svg = QByteArray::fromStdString(ReadFileBytes(entry.path().string()));
+    const auto size = pageSize.match(QString::fromUtf8(svg));
+    ASSERT_TRUE(size.hasMatch()) << name;
+    const QRectF frame(40, 40, size.captured(1).toDouble() - 80, size.captured(2).toDouble() - 80);
+    const std::vector<TPageText> texts = TakePageTexts(svg);
+    EXPECT_FALSE(svg.contains("<text")) << name << ": a text left for the renderer";
+    ++pages;
+    std::vector<QRectF> bounds;
+    for (const TPageText& text : texts) bounds.push_back(PageTextBounds(text));
     for (std::size_t i = 0; i < texts.size(); ++i) {
-      EXPECT_TRUE(frame.contains(texts[i].first)) << name << ": " << texts[i].second.toStdString();
+      EXPECT_TRUE(frame.contains(bounds[i])) << name << ": " << texts[i].Text.toStdString();
       for (std::size_t j = i + 1; j < texts.size(); ++j)
-        EXPECT_FALSE(texts[i].first.intersects(texts[j].first))
-            << name << ": \"" << texts[i].second.toStdString() << "\" and \""
-            << texts[j].second.toStdString() << "\"";
+        EXPECT_FALSE(bounds[i].intersects(bounds[j]))
+            << name << ": \"" << texts[i].Text.toStdString() << "\" and \""
+            << texts[j].Text.toStdString() << "\"";
     }
   }
   EXPECT_GE(pages, 80);
 }
-
-
 
 // The page image's texts come out of the SVG to be drawn as text.
 TEST_F(FormFit, APageImagesTextsAreTakenOutToBeDrawnAsText) {
