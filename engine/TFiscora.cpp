@@ -5,6 +5,7 @@
 #include "model/TTaxDocument.h"
 
 #include <algorithm>
+#include <utility>
 
 std::unique_ptr<TFiscora> CalcEngine;
 
@@ -50,8 +51,12 @@ void TFiscora::Refresh() {
   WriteContents(SpouseDoc, now.SpouseContents);
   if (RefreshedFor == now) return;
   ForgetFigures();
-  if (!RefreshedFor) RefreshedFor.emplace();
-  std::swap(*RefreshedFor, now);
+  // Built from the inputs, not empty first: clang cannot default-construct a
+  // class nested in the one being defined until that one is complete.
+  if (RefreshedFor)
+    std::swap(*RefreshedFor, now);
+  else
+    RefreshedFor.emplace(std::move(now));
 }
 
 void TFiscora::WriteContents(TTaxDocument* doc, std::string& out) {

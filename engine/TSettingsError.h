@@ -1,6 +1,6 @@
 // A tax-year constant of the settings file that is missing, does not convert,
-// lies outside the range its kind allows, or is given twice. The engine is not
-// built; the program tells the user and stops.
+// lies outside the range its kind allows, or is given twice, or a section
+// given twice. The engine is not built; the program tells the user and stops.
 #pragma once
 
 #include "platform/core/Strings.h"
@@ -28,9 +28,17 @@ public:
                                        "once"});
   }
 
+  // The section's header stands more than once in the file.
+  static TSettingsError RepeatedSection(const std::string& fileName, const std::string& section) {
+    return TSettingsError(TProblem{fileName, section, "", "",
+                                   "gives its [" + section +
+                                       "] section more than once, where each section may stand "
+                                       "only once"});
+  }
+
   std::string FileName;
   std::string Section;
-  std::string Key;
+  std::string Key;   // empty for a repeated section
   std::string Text;  // as found, whole; empty when the key is missing
 
 private:

@@ -29,6 +29,7 @@ bool InRange(double value, const TSaneRange& range) {
 TSettingsSection::TSettingsSection(const TIniFile& settings, std::string section)
     : FileName(settings.FileName()), Section(std::move(section)),
       Values(settings.ReadSectionLines(Section)) {
+  if (settings.SectionCount(Section) > 1) throw TSettingsError::RepeatedSection(FileName, Section);
   std::unordered_set<std::string> seen;  // keys match without regard to case
   for (const auto& [key, value] : Values)
     if (!seen.insert(UpperCase(key)).second)

@@ -1,8 +1,8 @@
-// One section of the settings file as the engine reads it at start: a key
-// given twice is refused, since which of the two counts would be a guess, and
-// each value must have the form and lie in the range of its kind. Every
-// refusal is a TSettingsError naming the file, the section, the key and the
-// rule broken.
+// One section of the settings file as the engine reads it at start: the
+// section or a key given twice is refused, since which of the two counts
+// would be a guess, and each value must have the form and lie in the range of
+// its kind. Every refusal is a TSettingsError naming the file, the section,
+// the key and the rule broken.
 #pragma once
 
 #include "platform/core/DateTime.h"

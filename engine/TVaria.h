@@ -11,9 +11,10 @@ class TIniFile;
 // Every key in load order, with its kind and what it is for. The fields and
 // the loader are both generated from this one list. The kind fixes the field's
 // type and the values the loader accepts: a Rate is a rate or fraction from 0
-// to 1, a Percent from 0 to 100, an Amount (pounds, miles) from 0 to 10^9, a
-// Date a real day from 1900 to 2010, a Year from 1900 to 2010, Days 365 or
-// 366; Text is anything.
+// to 1, a Divisor the same above 0 (a calculator divides by it), a Percent
+// from 0 to 100, an Amount (pounds, miles) from 0 to 10^9, a Date a real day
+// from 1900 to 2010, a Year from 1900 to 2010, Days 365 or 366; Text is
+// anything.
 #define FISCORA_VARIA_KEYS(X)                                                                      \
   X(C3, Date)      /* last day of the previous tax year; a marriage in the year is after it */     \
   X(C4, Date)      /* first day of the tax year */                                                 \
@@ -22,22 +23,22 @@ class TIniFile;
   X(E4, Days)      /* days in a year */                                                            \
   X(E5, Year)      /* loaded only */                                                               \
   X(E6, Year)      /* the tax year's end year */                                                   \
-  X(C7, Rate)      /* starting rate, also the dividend ordinary rate and tax credit rate */        \
-  X(C8, Rate)      /* lower rate on savings */                                                     \
-  X(C9, Rate)      /* basic rate */                                                                \
+  X(C7, Divisor)   /* starting rate, also the dividend ordinary rate and tax credit rate */        \
+  X(C8, Divisor)   /* lower rate on savings */                                                     \
+  X(C9, Divisor)   /* basic rate */                                                                \
   X(C10, Rate)     /* dividend upper rate */                                                       \
   X(C11, Rate)     /* higher rate */                                                               \
   X(F7, Amount)    /* width of the starting-rate band */                                           \
-  X(F8, Rate)      /* savings grossing divisor */                                                  \
+  X(F8, Divisor)   /* savings grossing divisor */                                                  \
   X(F9, Amount)    /* loaded only */                                                               \
   X(F10, Amount)   /* top of the basic-rate band */                                                \
-  X(F11, Rate)     /* basic-rate grossing divisor */                                               \
-  X(F12, Rate)     /* grossing divisor at the rate applicable to trusts */                         \
+  X(F11, Divisor)  /* basic-rate grossing divisor */                                               \
+  X(F12, Divisor)  /* grossing divisor at the rate applicable to trusts */                         \
   X(H2, Text)      /* text in box 5 of the SA303 */                                                \
   X(H3, Amount)    /* tax due below this is collected through the tax code */                      \
   X(H4, Amount)    /* smallest payment on account that is due */                                   \
-  X(H7, Rate)      /* dividend grossing divisor */                                                 \
-  X(H11, Rate)     /* grossing divisor of pension payments brought back */                         \
+  X(H7, Divisor)   /* dividend grossing divisor */                                                 \
+  X(H11, Divisor)  /* grossing divisor of pension payments brought back */                         \
   X(C13, Amount)   /* personal allowance */                                                        \
   X(C14, Amount)   /* personal allowance, first age band */                                        \
   X(C15, Amount)   /* personal allowance, second age band */                                       \
@@ -176,6 +177,7 @@ using TVariaDate = TDate;
 using TVariaYear = int;
 using TVariaDays = int;
 using TVariaRate = TVariaNumber;
+using TVariaDivisor = TVariaNumber;
 using TVariaPercent = TVariaNumber;
 using TVariaAmount = TVariaNumber;
 using TVariaText = std::string;

@@ -1,7 +1,6 @@
 #include "TLoader.h"
 
 #include "platform/core/Strings.h"
-#include "platform/core/TConvertError.h"
 
 #include <algorithm>
 
@@ -20,25 +19,28 @@ void TLoader::BeginItem(int index, int count) {
            " items of a list");
 }
 
-// A tag longer than a tag may be is damage too: cut, it would lose its "]"
-// and the next load of what is saved would refuse it.
+// Blanks, TABs and CRs after the "]" are kept as read, and so is a tag that
+// was cut to the most a tag holds: a line that long may be one an earlier save
+// wrote so, and only its start is looked at.
 std::string TLoader::TagLine(std::size_t most, bool marked) {
   std::string line = R.ReadLine();
-  if (line.size() > most)
-    R.Fail("a tag line of " + std::to_string(line.size()) + " characters, where a tag has at most " +
-           std::to_string(most));
-  std::string_view tag = line;
+  const std::string trimmed = TrimRight(line);
+  std::string_view tag = trimmed;
   if (marked) tag.remove_prefix(std::min(tag.find_first_not_of('+'), tag.size()));
-  if (!tag.starts_with('[') || !tag.ends_with(']'))
+  const bool whole = line.size() < most;
+  if (!tag.starts_with('[') || (whole && !tag.ends_with(']')))
     R.Fail("a tag such as \"[Income]\" was expected, but the line holds " + Quoted(line) +
            ": a line before it is missing, extra or broken");
+  if (!whole) line.resize(most);
   return line;
 }
 
+// Any other text would load as a blank date or as letters where the day
+// belongs, and a name read as a date means the lines have shifted.
 std::string TLoader::Normalised(const std::string& text, int pivot) {
-  try {
-    return NormaliseDate(text, pivot);
-  } catch (const TConvertError&) {
-    R.Fail("the date " + Quoted(text) + " has a year that is not a number");
-  }
+  if (!IsDateLine(text, pivot))
+    R.Fail("the date line holds " + Quoted(text) +
+           ", which is neither a date such as 05/04/2001 nor blank: a line before it may be "
+           "missing, extra or broken");
+  return NormaliseDate(text, pivot);
 }

@@ -22,6 +22,7 @@ public:
   // A tag line is stored as read and not compared with the expected tag, so
   // older files read as before; but it must have a tag's shape, "[" to "]",
   // or a deleted, doubled or broken line has shifted every line after it.
+  // A tag keeps its first 255 characters.
   void Tag(std::string& s) { s = TagLine(TLineReader::ShortLineLength, false); }
   void LongTag(std::string& s) { s = TagLine(std::string::npos, false); }  // of any length
   // The personal details' tag, which may carry the partnership-layout "+".
@@ -32,6 +33,8 @@ public:
   void ShortText(std::string& s) { s = R.ReadShortLine(); }
   void Integer(int& n) { n = R.ReadInteger(); }
   void Money(double& v) { v = R.ReadReal(); }
+  // The blank picture or a date in a form the program writes or wrote
+  // (IsDateLine); TInOutError for any other line.
   void Date(std::string& s, int pivot) { s = Normalised(R.ReadLine(), pivot); }
   void ShortDate(std::string& s, int pivot) { s = Normalised(R.ReadShortLine(), pivot); }
   void Lines(TStringList& list) { ReadStringList(R, list, L.Version); }

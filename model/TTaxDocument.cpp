@@ -19,6 +19,9 @@
 namespace {
 constexpr double OldestReadableVersion = 6;
 constexpr double FirstNewerVersion = 8;  // 7.x is this layout; 8 would hold more than it reads
+// The header line with its line end: the header's first line read from a
+// file's start is the same as read from the whole file.
+constexpr std::size_t HeaderLineBytes = std::string_view(DocumentHeader).size() + 2;
 }  // namespace
 
 void TTaxDocument::Clear() {
@@ -41,12 +44,7 @@ bool TTaxDocument::Load(std::string_view bytes, std::string& refusal,
 
   // The first line is compared before the reader asks it to be whole, so any
   // other file, an empty one too, is refused rather than called damaged.
-  std::size_t firstLineEnd = 0;
-  Header = NextLine(bytes, firstLineEnd);
-  if (Header != DocumentHeader) {
-    refusal = "This file is not a valid Fiscora 2001 or 2000 file";
-    return false;
-  }
+  if (!ReadHeader(bytes, refusal)) return false;
   TLineReader reader(bytes, sourceName);
   reader.ReadLine();
   const std::string versionText = reader.ReadLine();
@@ -70,7 +68,8 @@ bool TTaxDocument::Load(std::string_view bytes, std::string& refusal,
   if (version >= 7) {
     // Checked as wherever else an identifier enters: it goes into messages to
     // the gateway, and a line that is not one means the lines have shifted.
-    const std::string id = reader.ReadLine();
+    // Blanks, TABs and CRs after it are no part of it.
+    const std::string id = TrimRight(reader.ReadLine());
     if (const std::string problem = CorrelationIDProblem(id); !problem.empty()) reader.Fail(problem);
     CorrelationID = id;
   }
@@ -80,7 +79,18 @@ bool TTaxDocument::Load(std::string_view bytes, std::string& refusal,
   return true;
 }
 
+bool TTaxDocument::ReadHeader(std::string_view bytes, std::string& refusal) {
+  std::size_t firstLineEnd = 0;
+  Header = NextLine(bytes, firstLineEnd);
+  if (Header == DocumentHeader) return true;
+  refusal = "This file is not a valid Fiscora 2001 or 2000 file";
+  return false;
+}
+
+// The header is looked at in the first bytes, so that a large file that is
+// no document is refused before it is read.
 bool TTaxDocument::LoadFromFile(const std::string& path, std::string& refusal) {
+  if (!ReadHeader(ReadFileStart(path, HeaderLineBytes), refusal)) return false;
   return Load(std::string_view(ReadFileBytes(path)), refusal, path);
 }
 

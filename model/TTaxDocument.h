@@ -44,6 +44,8 @@ public:
   // kept. Bytes after the document's last line are ignored.
   bool Load(std::string_view bytes, std::string& refusal, const std::string& sourceName = "");
   bool Load(std::istream& in, std::string& refusal, const std::string& sourceName = "");
+  // A file is refused from its first bytes when it is not a document, and
+  // with a TInOutError giving its size when it is larger than any could be.
   bool LoadFromFile(const std::string& path, std::string& refusal);
 
   // Writes the newest layout.
@@ -65,6 +67,10 @@ public:
     OtherInformation.Io(ar);
     if (ar.Version() >= 6 && ar.Layout().PartnershipLayout) Partnership.Io(ar);
   }
+
+private:
+  // Header from the first line; false with the refusal when it is not a document's.
+  bool ReadHeader(std::string_view bytes, std::string& refusal);
 };
 
 inline constexpr const char* DocumentHeader = "[Tax Document]";

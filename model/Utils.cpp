@@ -30,6 +30,35 @@ bool IsBlankDate(std::string_view text) {
   return true;
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsLetterOrDigit(char c) {
+  return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Blanks before digits, as a date field may show a day or month of one digit.
+bool ReadDatePart(std::string_view part, int& value) {
+  std::size_t i = 0;
+  while (i < part.size() && part[i] == ' ') ++i;
+  if (i == part.size()) return false;
+  value = 0;
+  for (; i < part.size(); ++i) {
+    if (!IsDigit(part[i])) return false;
+    value = value * 10 + (part[i] - '0');
+  }
+  return true;
+}
+
+// A normalised date: day, separator, month, separator, four-digit year, a day
+// there is.
+bool IsCalendarDate(std::string_view text) {
+  int day = 0, month = 0, year = 0;
+  TDate date = 0;
+  return text.size() == 10 && ReadDatePart(text.substr(0, 2), day) &&
+         ReadDatePart(text.substr(3, 2), month) && ReadDatePart(text.substr(6, 4), year) &&
+         TryEncodeDate(year, month, day, date);
+}
+
 }  // namespace
 
 const char* const MaritalStatusNames[5] = {"Single", "Married", "Separated", "Divorced", "Widowed"};
@@ -49,9 +78,23 @@ bool IsValidDate(std::string_view text) {
   return TryStrToDate(text, date) && date != ZeroDate;
 }
 
+bool IsBlankPicture(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] != ' ' && ((i != 2 && i != 5) || IsLetterOrDigit(text[i]))) return false;
+  return true;
+}
+
+bool IsDateLine(std::string_view text, int pivot) {
+  if (IsBlankPicture(text)) return true;
+  int year = 0;
+  return (text.size() == 8 || text.size() == 10) && !IsLetterOrDigit(text[2]) &&
+         !IsLetterOrDigit(text[5]) && ReadDatePart(text.substr(6), year) &&
+         IsCalendarDate(NormaliseDate(text, pivot));
+}
+
 std::string NormaliseDate(std::string_view text, int pivot) {
   const char sep = FormatSettings().DateSeparator;
-  if (text.size() < 6) return BlankDateText();
+  if (text.size() < 6 || IsBlankPicture(text)) return BlankDateText();
   if (text.size() >= 10) {
     std::string date(text);
     date[2] = sep;

@@ -25,9 +25,20 @@ std::string BlankDateText();
 bool IsValidDate(std::string_view text);
 
 // Puts the date separator in force at the third and sixth characters and
-// expands a two-digit year; a text shorter than six characters becomes the
-// ten-character blank date. TConvertError when the year part is not a number.
+// expands a two-digit year; a text shorter than six characters, and the blank
+// picture, become the ten-character blank date. TConvertError when the year
+// part is not a number.
 std::string NormaliseDate(std::string_view text, int pivot);
+
+// Blanks, with a separator or a blank as the third and sixth characters: the
+// blank date of any layout, "  /  /    " or "  .  .  ", and the empty text.
+bool IsBlankPicture(std::string_view text);
+
+// What a date line of a file may hold: the blank picture, or a day there is
+// written as the program writes dates now or wrote them in older layouts:
+// day, separator, month, separator and a year of four digits or two (which
+// the pivot expands), any character but a letter or digit as the separator.
+bool IsDateLine(std::string_view text, int pivot);
 
 // A multi-line text: its lines, the last ending in the character 255 (a "?"
 // before file version 4); an empty text is the marker alone, and reads back

@@ -9,13 +9,7 @@ target=${1:?usage: scripts/fuzz.sh <target> [seconds]}
 seconds=${2:-60}
 
 scripts/setup.sh
-if ! command -v clang++-14 >/dev/null; then
-  echo "Fuzzing needs clang 14: apt-get install clang-14 libclang-rt-14-dev" >&2
-  exit 1
-fi
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DFISCORA_FUZZ=ON
-cmake --build build-fuzz --target "${target}_fuzzer"
+scripts/fuzz-build.sh "$target"
 
 # Replies are parsed whole, and a slow parse only shows on large ones.
 max_len=()

@@ -8,6 +8,8 @@ packages=(
   cmake
   ninja-build
   g++
+  clang-14            # the fuzz targets
+  libclang-rt-14-dev
   pkg-config
   libgtest-dev
   libgmock-dev

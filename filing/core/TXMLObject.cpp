@@ -1,10 +1,12 @@
 #include "TXMLObject.h"
 
 #include "filing/core/MessageText.h"
+#include "filing/core/TReplyBuffer.h"
 #include "filing/core/XmlEscape.h"
 #include "filing/core/XmlParse.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Strings.h"
+#include "platform/core/TInOutError.h"
 #include "platform/core/TLineWriter.h"
 
 #include <algorithm>
@@ -199,7 +201,14 @@ void TXMLObject::SaveToFile(const std::string& path, TFileAccess access) const {
   WriteFileAtomically(path, AsText(), access);
 }
 
-void TXMLObject::LoadFromFile(const std::string& path) { LoadFromString(ReadFileBytes(path)); }
+// A file chosen to be read is held to a reply's depth: it may come from anywhere.
+void TXMLObject::LoadFromFile(const std::string& path) {
+  if (ParseXml(*this, FromMessageBytes(ReadFileBytes(path)), MaxReplyDepth)) return;
+  ClearChildren();
+  throw TInOutError(path, 0,
+                    "its elements are nested more than " + std::to_string(MaxReplyDepth) +
+                        " levels deep, so it was not read");
+}
 
 void TXMLObject::LoadFromString(std::string_view text) { ParseXml(*this, FromMessageBytes(text)); }
 

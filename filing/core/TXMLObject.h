@@ -60,7 +60,8 @@ public:
   int ParseAttributes();
 
   // Reads the whole file and parses it into this element; TInOutError when it
-  // cannot be read.
+  // cannot be read, is larger than LargestFileRead, or is nested deeper than
+  // a reply may be (then without children).
   virtual void LoadFromFile(const std::string& path);
   // Writes AsText; TInOutError when the stream fails.
   virtual void WriteTo(std::ostream& out) const;

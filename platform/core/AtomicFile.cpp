@@ -2,15 +2,19 @@
 
 #include "TInOutError.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -62,34 +66,78 @@ void RemoveLeftoverTemporaries(const std::string& target) {
 }
 
 // In a sticky folder that anyone may write to, another user can plant a link
-// named like a file this program writes and so aim the save at any file the
-// user owns. The kernel refuses to follow such a link on open (protected
-// links); a save that follows links itself keeps the same rule: a link there
-// is followed only when its owner is the user or the folder's owner.
-void RefusePlantedLink(const std::string& path, const struct stat& link) {
+// named like a file or folder this program writes through and so aim the save
+// at any file the user owns. The kernel refuses to follow such a link on open
+// (protected links); a save that follows links itself keeps the same rule: a
+// link there is followed only when its owner is the user or the folder's owner.
+void RefusePlantedLink(const std::string& folderPath, const std::string& link,
+                       const struct stat& st) {
   struct stat folder {};
-  if (stat(FolderOf(path).c_str(), &folder) != 0) Fail(path, "cannot follow the link", errno);
+  if (stat(folderPath.c_str(), &folder) != 0) Fail(link, "cannot follow the link", errno);
   const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
-  if (!shared || link.st_uid == geteuid() || link.st_uid == folder.st_uid) return;
-  throw TInOutError(path, 0,
+  if (!shared || st.st_uid == geteuid() || st.st_uid == folder.st_uid) return;
+  throw TInOutError(link, 0,
                     "this is a link that another user made in a shared folder, so it was not "
                     "followed and nothing was written");
 }
 
-// A link is saved through: the file it points to is replaced, in its own
-// folder, and the link stays a link.
-std::string ResolveLinks(std::string path) {
-  constexpr int MostLinks = 40;
-  for (int links = 0;; ++links) {
-    struct stat st {};
-    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    RefusePlantedLink(path, st);
-    std::error_code error;
-    const std::string next = std::filesystem::read_symlink(path, error).string();
-    if (error) Fail(path, "cannot follow the link", error.value());
-    if (links == MostLinks) Fail(path, "cannot follow the link", ELOOP);
-    path = next.starts_with('/') ? next : FolderOf(path) + "/" + next;
+// A path as names from the root, or from the working folder.
+struct TPathNames {
+  bool Absolute = false;
+  std::vector<std::string> Names;
+
+  std::string Text() const {
+    std::string text = Absolute ? "/" : "";
+    for (const std::string& name : Names) text += (text.empty() || text == "/" ? "" : "/") + name;
+    return text.empty() ? "." : text;
   }
+};
+
+// Puts the names of path in front of those still to walk.
+void PushNames(std::deque<std::string>& todo, const std::string& path) {
+  std::vector<std::string> names;
+  for (std::size_t pos = 0; pos <= path.size();) {
+    const std::size_t slash = std::min(path.find('/', pos), path.size());
+    if (slash > pos) names.push_back(path.substr(pos, slash - pos));
+    pos = slash + 1;
+  }
+  todo.insert(todo.begin(), names.begin(), names.end());
+}
+
+// Every link on the way is followed here, the folders' as well as the file's
+// own, each under the rule above, so the save is written along a path that
+// holds no link. The file it points to is replaced in its own folder, and the
+// links stay links.
+std::string ResolveLinks(const std::string& path) {
+  constexpr int MostLinks = 40;
+  TPathNames done{path.starts_with('/'), {}};
+  std::deque<std::string> todo;
+  PushNames(todo, path);
+  for (int links = 0; !todo.empty();) {
+    std::string name = std::move(todo.front());
+    todo.pop_front();
+    if (name == ".") continue;
+    // What is behind us holds no link, so ".." is the folder above it.
+    if (name == ".." && !done.Names.empty() && done.Names.back() != "..") {
+      done.Names.pop_back();
+      continue;
+    }
+    if (name == ".." && done.Absolute) continue;  // the root's parent is the root
+    const std::string folder = done.Text();
+    done.Names.push_back(std::move(name));
+    const std::string next = done.Text();
+    struct stat st {};
+    if (lstat(next.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) continue;
+    RefusePlantedLink(folder, next, st);
+    std::error_code error;
+    const std::string target = std::filesystem::read_symlink(next, error).string();
+    if (error) Fail(next, "cannot follow the link", error.value());
+    if (++links > MostLinks) Fail(next, "cannot follow the link", ELOOP);
+    done.Names.pop_back();
+    if (target.starts_with('/')) done = {true, {}};
+    PushNames(todo, target);
+  }
+  return done.Text();
 }
 
 bool IsReadOnly(const std::string& path, const struct stat& st) {
@@ -155,9 +203,60 @@ public:
   TFileDescriptor(const TFileDescriptor&) = delete;
   TFileDescriptor& operator=(const TFileDescriptor&) = delete;
 
-private:
-  int Fd;
+  const int Fd;
 };
+
+// Looked at before it is opened: opening a pipe waits for a writer, and a
+// device may do something merely by being opened.
+int OpenLookedAt(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) Fail(path, "cannot open", errno);
+  RefuseIfNotAFile(path, st);
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) Fail(path, "cannot open", errno);
+  return fd;
+}
+
+// A file open for reading, closed with it.
+class TReadFile {
+public:
+  explicit TReadFile(const std::string& path) : Path(path), File(OpenLookedAt(path)) {
+    struct stat st {};
+    if (fstat(File.Fd, &st) != 0) Fail(path, "cannot open", errno);
+    RefuseIfNotAFile(path, st);  // it may have been swapped since it was looked at
+    Size = std::uint64_t(st.st_size);
+  }
+
+  std::uint64_t Size = 0;  // when it was opened
+
+  // The bytes from where the last read stopped, at most the count given.
+  std::string Read(std::uint64_t most) {
+    std::string bytes;
+    bytes.reserve(std::size_t(std::min(Size, most)));
+    char buffer[1 << 16];
+    while (bytes.size() < most) {
+      const std::uint64_t wanted = std::min<std::uint64_t>(sizeof buffer, most - bytes.size());
+      const ssize_t n = ::read(File.Fd, buffer, std::size_t(wanted));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) Fail(Path, "cannot read", errno);
+      if (n == 0) break;
+      bytes.append(buffer, std::size_t(n));
+    }
+    return bytes;
+  }
+
+private:
+  std::string Path;
+  TFileDescriptor File;
+};
+
+[[noreturn]] void FailTooLarge(const std::string& path, std::uint64_t size) {
+  constexpr std::uint64_t MB = 1024 * 1024;
+  throw TInOutError(path, 0,
+                    "the file is " + std::to_string((size + MB - 1) / MB) + " MB, more than the " +
+                        std::to_string(LargestFileRead / MB) +
+                        " MB any file the program reads may hold, so it was not read");
+}
 
 void SyncFolder(const std::string& folder) {
   const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -176,27 +275,16 @@ bool PathExists(const std::string& path) {
 }
 
 std::string ReadFileBytes(const std::string& path) {
-  // Looked at before it is opened: opening a pipe waits for a writer, and a
-  // device may do something merely by being opened.
-  struct stat st {};
-  if (stat(path.c_str(), &st) != 0) Fail(path, "cannot open", errno);
-  RefuseIfNotAFile(path, st);
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) Fail(path, "cannot open", errno);
-  const TFileDescriptor file(fd);
-  if (fstat(fd, &st) != 0) Fail(path, "cannot open", errno);
-  RefuseIfNotAFile(path, st);  // it may have been swapped since it was looked at
+  TReadFile file(path);
+  if (file.Size > LargestFileRead) FailTooLarge(path, file.Size);
+  // One byte more than may be: a file that grows while it is read is caught too.
+  std::string bytes = file.Read(LargestFileRead + 1);
+  if (bytes.size() > LargestFileRead) FailTooLarge(path, bytes.size());
+  return bytes;
+}
 
-  std::string bytes;
-  bytes.reserve(std::size_t(st.st_size));
-  char buffer[1 << 16];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) Fail(path, "cannot read", errno);
-    if (n == 0) return bytes;
-    bytes.append(buffer, std::size_t(n));
-  }
+std::string ReadFileStart(const std::string& path, std::size_t count) {
+  return TReadFile(path).Read(count);
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes, TFileAccess access) {

@@ -1,6 +1,7 @@
 // Whole-file reads and crash-safe whole-file writes.
 #pragma once
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -9,10 +10,19 @@
 // looked at (no permission on its folder, say).
 bool PathExists(const std::string& path);
 
+// The most a file read whole may hold: far more than the largest return,
+// settings or XML file could, yet little enough that a file chosen by
+// mistake is refused before it fills the memory.
+constexpr std::uint64_t LargestFileRead = std::uint64_t(256) * 1024 * 1024;
+
 // TInOutError when the file cannot be opened or read, or is a folder, a pipe,
 // a device or anything else that is not a regular file: those are refused
-// before anything waits on them or reads without end.
+// before anything waits on them or reads without end. A file larger than
+// LargestFileRead is refused, with its size, before it is read.
 std::string ReadFileBytes(const std::string& path);
+// At most the first count bytes, with the refusals above: enough to tell
+// what a file is before reading it all.
+std::string ReadFileStart(const std::string& path, std::size_t count);
 
 // Who may read what a save writes.
 enum class TFileAccess {
@@ -23,9 +33,10 @@ enum class TFileAccess {
 // Writes a temporary file beside the target, flushes it to disk and renames it
 // over the target. On any failure the old file is untouched, the temporary is
 // gone and TInOutError says why. A read-only target, or one that is not a
-// regular file, is refused. A symbolic link is followed and the file it points
-// to replaced, except a link that another user made in a sticky folder anyone
-// may write to (the kernel's protected-links rule), which is refused.
+// regular file, is refused. Symbolic links are followed and the file they
+// point to replaced, except a link that another user made in a sticky folder
+// anyone may write to (the kernel's protected-links rule), which is refused
+// wherever it stands on the way: as the file's own name or as a folder's.
 // Temporaries that earlier, interrupted saves of the same target left beside
 // it are removed once the save has succeeded, when they are stale: a fresh
 // one may be another program's save under way.

@@ -120,6 +120,12 @@ std::string MoneyToStr(double v) {
   return FormatFixed(std::isfinite(v) ? v : 0.0, 2);
 }
 
+bool IsWritableMoney(double v) {
+  // The first double whose 15 digits round up to 1.79769313486232e308.
+  constexpr double FirstUnwritable = 1.7976931348623151e308;
+  return std::fabs(v) < FirstUnwritable;  // false for not-a-number too
+}
+
 namespace {
 
 // "#,##0.00;(#,##0.00); " after a sign of the currency (none, or the pound).

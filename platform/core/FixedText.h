@@ -12,6 +12,10 @@ std::string FormatFixed(double v, int decimals, char decimalPoint = '.');
 // A money line of the document file: two decimals, "." and a leading "-" when
 // negative; never exponent notation.
 std::string MoneyToStr(double v);
+// Whether MoneyToStr writes the amount as a number that reads back: from
+// 1.7976931348623151e308 up, the 15 significant digits written round past
+// the largest double.
+bool IsWritableMoney(double v);
 
 // Money for the eye: "£1,234.56", negatives in brackets "£(1,234.56)". A value
 // that rounds to zero is a single blank, or "£0.00" when showZero is set. The

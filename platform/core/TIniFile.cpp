@@ -61,10 +61,14 @@ std::string_view TIniFile::LineText(std::size_t i) const {
   return std::string_view(Bytes).substr(Lines[i].Begin, Lines[i].End - Lines[i].Begin);
 }
 
+bool TIniFile::IsHeaderOf(std::size_t line, std::string_view section) const {
+  const std::string trimmed = Trim(LineText(line));
+  return IsHeader(trimmed) && SameText(HeaderName(trimmed), section);
+}
+
 bool TIniFile::FindSection(std::string_view section, TSectionSpan& span) const {
   for (std::size_t i = 0; i < Lines.size(); ++i) {
-    const std::string trimmed = Trim(LineText(i));
-    if (!IsHeader(trimmed) || !SameText(HeaderName(trimmed), section)) continue;
+    if (!IsHeaderOf(i, section)) continue;
     std::size_t end = i + 1;
     while (end < Lines.size() && !IsHeader(Trim(LineText(end)))) ++end;
     span = {i, end};
@@ -76,6 +80,12 @@ bool TIniFile::FindSection(std::string_view section, TSectionSpan& span) const {
 bool TIniFile::SectionExists(std::string_view section) const {
   TSectionSpan span{};
   return FindSection(section, span);
+}
+
+int TIniFile::SectionCount(std::string_view section) const {
+  int count = 0;
+  for (std::size_t i = 0; i < Lines.size(); ++i) count += IsHeaderOf(i, section);
+  return count;
 }
 
 TIniFile::TKeyValues TIniFile::ReadSectionLines(std::string_view section) const {

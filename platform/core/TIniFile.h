@@ -22,6 +22,8 @@ public:
   const std::string& FileName() const { return Path; }
 
   bool SectionExists(std::string_view section) const;
+  // How many times the section's header stands in the file.
+  int SectionCount(std::string_view section) const;
   bool ValueExists(std::string_view section, std::string_view key) const;
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view fallback) const;
@@ -51,6 +53,7 @@ private:
 
   void Index();
   std::string_view LineText(std::size_t i) const;
+  bool IsHeaderOf(std::size_t line, std::string_view section) const;
   bool FindSection(std::string_view section, TSectionSpan& span) const;
   std::string LineEnd() const;
 

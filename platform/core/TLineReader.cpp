@@ -1,5 +1,6 @@
 #include "TLineReader.h"
 
+#include "FixedText.h"
 #include "Numbers.h"
 #include "Strings.h"
 #include "TInOutError.h"
@@ -78,7 +79,15 @@ double TLineReader::ReadReal() {
   double value = 0;
   if (!ParseReal(token, '.', value))
     Fail("invalid numeric format: expected an amount, found " + Quoted(token));
+  CheckWritable(token, value);
   return value;
+}
+
+// No real return comes near such an amount, and the file saved with it could
+// not be opened again.
+void TLineReader::CheckWritable(std::string_view token, double value) const {
+  if (!IsWritableMoney(value))
+    Fail("the amount " + Quoted(token) + " is larger than any amount a document can hold");
 }
 
 void TLineReader::Fail(const std::string& what) const { throw TInOutError(Name, LastLine, what); }
@@ -89,9 +98,11 @@ std::vector<double> TLineReader::ReadReals(int count) {
   std::size_t pos = 0;
   for (int i = 1; i <= count; ++i) {
     double value = 0;
-    if (!ParseReal(NextWord(line, pos), '.', value))
+    const std::string_view token = NextWord(line, pos);
+    if (!ParseReal(token, '.', value))
       Fail("invalid numeric format: amount " + std::to_string(i) + " of the " +
            std::to_string(count) + " on the line is missing or not a number");
+    CheckWritable(token, value);
     values.push_back(value);
   }
   return values;

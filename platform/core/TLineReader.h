@@ -29,7 +29,9 @@ public:
   // the number runs to the next blank or line end, and the rest of its line is
   // skipped. A token that is not a number fails with TInOutError.
   int ReadInteger();
-  double ReadReal();  // "." as decimal point, exponent notation accepted
+  // "." as decimal point, exponent notation accepted; an amount too large to
+  // be written back (IsWritableMoney) fails with TInOutError too.
+  double ReadReal();
 
   // The line the last read took its value from (1-based; 0 before any read).
   int LineNo() const { return LastLine; }
@@ -43,12 +45,13 @@ public:
 
   // Several amounts written on one line: blanks and tabs before each are
   // skipped and the rest of the line is passed over. A line holding fewer
-  // amounts fails with TInOutError.
+  // amounts, or one too large to be written back, fails with TInOutError.
   std::vector<double> ReadReals(int count);
 
 private:
   std::string_view LineAt();  // the rest of the current line, consumed with its end
   std::string_view Token();
+  void CheckWritable(std::string_view token, double value) const;
   [[noreturn]] void FailEndsEarly();
 
   std::string_view Bytes;

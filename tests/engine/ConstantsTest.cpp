@@ -110,15 +110,21 @@ TEST_F(Constants, AValueOutsideItsKindsRangeOrGivenTwiceIsRefusedNamingKeyAndRul
     const char* Rule;  // a part of the message
   };
   const char* const Rate = "a rate or fraction from 0 to 1";
+  const char* const Divisor = "a rate or fraction above 0 and at most 1";
   const char* const Amount = "an amount from 0 to 1000000000";
   const char* const Date = "a real date from 01/01/1900 to 31/12/2010";
   const char* const Index = "an index figure from 1 to 1000000000";
   const char* const Once = "where each key may stand only once";
+  const char* const OnceASection = "section more than once, where each section may stand only once";
   const Case cases[] = {
-      {"a rate as a percentage", WithLine("C9=0.22", "C9=22"), "Variables", "C9", "22", Rate},
-      {"a negative rate", WithLine("C7=0.10", "C7=-0.10"), "Variables", "C7", "-0.10", Rate},
+      {"a rate as a percentage", WithLine("C11=0.40", "C11=40"), "Variables", "C11", "40", Rate},
+      {"a negative rate", WithLine("C10=0.325", "C10=-0.325"), "Variables", "C10", "-0.325", Rate},
+      {"a rate divided by as a percentage", WithLine("C9=0.22", "C9=22"), "Variables", "C9", "22",
+       Divisor},
+      {"a negative rate divided by", WithLine("C7=0.10", "C7=-0.10"), "Variables", "C7", "-0.10",
+       Divisor},
       {"a grossing divisor above 1", WithLine("F11=0.78", "F11=1.78"), "Variables", "F11", "1.78",
-       Rate},
+       Divisor},
       {"a huge amount", WithLine("F10=28400", "F10=1e300"), "Variables", "F10", "1e300", Amount},
       {"a negative allowance", WithLine("C13=4385", "C13=-4385"), "Variables", "C13", "-4385",
        Amount},
@@ -142,6 +148,14 @@ TEST_F(Constants, AValueOutsideItsKindsRangeOrGivenTwiceIsRefusedNamingKeyAndRul
        "0", Index},
       {"a month of the prices index given twice", WithLine("Apr=162.6", "Apr=162.6\r\nApr=126.6"),
        "RPI - 1998", "Apr", "126.6", Once},
+      // Which of two sections counts would be a guess too.
+      {"a second Variables section", ShippedText() + "[Variables]\r\nC9=0.23\r\n", "Variables", "",
+       "", OnceASection},
+      {"an empty second one in another case", ShippedText() + "[variables]\r\n", "Variables", "",
+       "", OnceASection},
+      {"a second year of the prices index",
+       WithLine("[RPI - 1991]", "[RPI - 1990]\r\nJan=1\r\n[RPI - 1991]"), "RPI - 1990", "", "",
+       OnceASection},
   };
   for (const auto& c : cases) {
     try {
@@ -153,11 +167,36 @@ TEST_F(Constants, AValueOutsideItsKindsRangeOrGivenTwiceIsRefusedNamingKeyAndRul
       EXPECT_EQ(e.Key, c.Key) << c.What;
       EXPECT_EQ(e.Text, c.Found) << c.What;
       EXPECT_THAT(e.what(), HasSubstr("/opt/fiscora/FR2001.INI")) << c.What;
-      EXPECT_THAT(e.what(), HasSubstr(" " + std::string(c.Key) + " in its [" + c.Section + "]"))
-          << c.What;
+      const std::string where = *c.Key ? " " + std::string(c.Key) + " in its [" : " its [";
+      EXPECT_THAT(e.what(), HasSubstr(where + c.Section + "]")) << c.What;
       EXPECT_THAT(e.what(), HasSubstr(c.Rule)) << c.What;
     }
   }
+}
+
+// Divided by 0, every amount grossed or converted would be 0 without a word.
+TEST_F(Constants, EveryConstantACalculatorDividesByIsAboveZero) {
+  const std::string shipped = ShippedText();
+  for (const char* key : {"C7", "C8", "C9", "F8", "F11", "F12", "H7", "H11", "E4"}) {
+    std::string text = shipped;
+    const std::size_t at = text.find("\r\n" + std::string(key) + "=") + 2;
+    const std::size_t end = text.find("\r\n", at);
+    text.replace(at, end - at, std::string(key) + "=0");
+    try {
+      TFiscora engine(TIniFile::FromText(text, "FR2001.INI"));
+      ADD_FAILURE() << key << " of 0 loaded";
+    } catch (const TSettingsError& e) {
+      EXPECT_EQ(e.Key, key);
+      EXPECT_EQ(e.Text, "0");
+      if (std::string(key) != "E4") {
+        EXPECT_THAT(e.what(), HasSubstr("where a rate or fraction above 0 and at most 1 with a "
+                                        "decimal point (such as 0.8) is expected"));
+      }
+    }
+  }
+  std::string text = shipped;
+  text.replace(text.find("F8=0.80"), 7, "F8=0.000001");
+  EXPECT_DOUBLE_EQ(TFiscora(TIniFile::FromText(text, "FR2001.INI")).Varia().F8, 0.000001);
 }
 
 TEST_F(Constants, TheEndsOfEachRangeAndMonthsNeverIndexedLoad) {
@@ -166,13 +205,13 @@ TEST_F(Constants, TheEndsOfEachRangeAndMonthsNeverIndexedLoad) {
     text.replace(text.find("\r\n" + line + "\r\n") + 2, line.size(), replacement);
   };
   change("C9=0.22", "C9=1");
-  change("C7=0.10", "C7=0");
+  change("C10=0.325", "C10=0");
   change("F10=28400", "F10=1000000000");
   change("B96=04/09/2001", "B96=31/12/2010");
   change("May=163.5", "; May 1998 is never indexed");
   const TFiscora engine(TIniFile::FromText(text, "FR2001.INI"));
   EXPECT_EQ(engine.Varia().C9, 1);
-  EXPECT_EQ(engine.Varia().C7, 0);
+  EXPECT_EQ(engine.Varia().C10, 0);
   EXPECT_EQ(engine.Varia().F10, 1e9);
   EXPECT_EQ(engine.Varia().B96, EncodeDate(2010, 12, 31));
 }

@@ -149,7 +149,7 @@ TEST_F(Allowances, DatesExpandWithThePivotOfTheirRecord) {
       {"09/09/01", "09/09/1901", "09/09/2001"},
       {"09/09/20", "09/09/1920", "09/09/1920"},
       {"09.09.1990", "09/09/1990", "09/09/1990"},
-      {"9/9", "  /  /    ", "  /  /    "},
+      {"", "  /  /    ", "  /  /    "},  // an empty date, as older versions wrote
   };
   for (const auto& c : cases) {
     std::string bytes = Fixture("allowances.tax");

@@ -202,7 +202,7 @@ TEST_F(Outgoings, OrderAndIssueDatesExpandWithPivot1) {
   };
   const Case cases[] = {
       {"01/06/95", "01/06/1995"}, {"01/06/00", "01/06/2000"},   {"01/06/01", "01/06/1901"},
-      {"01/06/19", "01/06/1919"}, {"01.06.1995", "01/06/1995"}, {"1/6", "  /  /    "},
+      {"01/06/19", "01/06/1919"}, {"01.06.1995", "01/06/1995"}, {"", "  /  /    "},
   };
   for (const auto& c : cases) {
     std::string bytes = Fixture("outgoings.tax");

@@ -65,7 +65,7 @@ TEST_F(ShareSchemes, AnEventOfEachKindIsReadInItsOwnLayoutAndWrittenBackAsItWas)
   EXPECT_EQ(SavedRecord(s), bytes);
 }
 
-TEST_F(ShareSchemes, TwoKindsKeepATagLineOfAnyLengthAndTheOthersRefuseOneTooLong) {
+TEST_F(ShareSchemes, TwoKindsKeepATagLineOfAnyLengthAndTheOthersItsFirst255Characters) {
   const std::string longTag = "[" + std::string(300, 'x') + "]";
   std::string bytes = Fixture("share-schemes.tax");
   for (const char* tag : {"[Discretionary taxable event]", "[Unapproved taxable event]"})
@@ -75,19 +75,18 @@ TEST_F(ShareSchemes, TwoKindsKeepATagLineOfAnyLengthAndTheOthersRefuseOneTooLong
   EXPECT_EQ(s.DiscretionaryEvents[0].Tag, longTag);
   EXPECT_EQ(s.UnapprovedEvents[0].Tag, longTag);
 
-  // Cut to the most a tag may have, it would lose its "]" and the file saved
-  // would not load again.
+  // Cut as it always was, the tag has lost its "]": what is saved so still
+  // loads, and saves the same again.
   for (const char* tag : {"[Approved taxable event]", "[All Employee Event]"}) {
     std::string changed = Fixture("share-schemes.tax");
-    const std::size_t at = changed.find(tag);
-    changed.replace(at, std::string(tag).size(), longTag);
-    try {
-      LoadRecord(s, changed);
-      ADD_FAILURE() << tag << ": loaded";
-    } catch (const TInOutError& e) {
-      EXPECT_EQ(e.LineNo, int(std::count(changed.begin(), changed.begin() + at, '\n')) + 1) << tag;
-      EXPECT_NE(e.What.find("302 characters"), std::string::npos) << e.What;
-    }
+    changed.replace(changed.find(tag), std::string(tag).size(), longTag);
+    TShareSchemes cut;
+    ASSERT_TRUE(LoadRecord(cut, changed)) << tag;
+    const std::string saved = SavedRecord(cut);
+    EXPECT_NE(saved.find(longTag.substr(0, 255) + "\r\n"), std::string::npos) << tag;
+    TShareSchemes again;
+    ASSERT_TRUE(LoadRecord(again, saved)) << tag;
+    EXPECT_EQ(SavedRecord(again), saved) << tag;
   }
 }
 

@@ -3,7 +3,10 @@
 #include "model/Globals.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/FormatSettings.h"
+#include "platform/core/Strings.h"
 #include "platform/core/TInOutError.h"
+
+#include "HugeFile.h"
 
 #include <gtest/gtest.h>
 
@@ -365,7 +368,8 @@ TEST_F(TaxDocument, MessagesQuoteAtMostSixtyCharactersOfTheFile) {
        std::string("[Employment]\r\n1\0x\r\n", 19), 59,
        "invalid numeric format: expected a whole number, found \"1?x\""},
       {"a NUL in a date", "  /  /    ", std::string("01/01/\0x", 8), 8,
-       "the date \"01/01/?x\" has a year that is not a number"},
+       "the date line holds \"01/01/?x\", which is neither a date such as 05/04/2001 nor "
+       "blank: a line before it may be missing, extra or broken"},
   };
   for (const auto& c : cases) {
     std::string bytes = Fixture("new-document.tax");
@@ -513,4 +517,220 @@ TEST_F(TaxDocument, TheCorrelationIdentifierIsCheckedAsItIsRead) {
     EXPECT_EQ(e.LineNo, 3) << c.What;
     EXPECT_NE(e.What.find("correlation identifier"), std::string::npos) << e.What;
   }
+}
+
+namespace {
+
+// The new document with its first date line, the date of birth, replaced.
+std::string WithDateOfBirth(const std::string& line) {
+  std::string bytes = Fixture("new-document.tax");
+  bytes.replace(bytes.find("  /  /    "), 10, line);
+  return bytes;
+}
+
+}  // namespace
+
+// A date line holds a date as this program writes it, or wrote it in an older
+// layout with another separator or a two-digit year, or the blank picture;
+// anything else is refused where it stands.
+TEST_F(TaxDocument, ADateLineHoldsADateOrTheBlankPicture) {
+  struct Case {
+    std::string Line;
+    const char* Read;  // nullptr: refused
+  };
+  const Case cases[] = {
+      {"05/04/1960", "05/04/1960"},
+      {"29/02/2000", "29/02/2000"},
+      {"05.04.1960", "05/04/1960"},
+      {"05-04-60", "05/04/1960"},
+      {"05/04/00", "05/04/2000"},
+      {" 5/ 4/1960", " 5/ 4/1960"},
+      {"  /  /    ", "  /  /    "},
+      {"  .  .    ", "  /  /    "},
+      {"  /  /  ", "  /  /    "},
+      {"", "  /  /    "},
+      {"   ", "  /  /    "},
+      {"Smith", nullptr},
+      {"Trust 0", nullptr},
+      {"31/02/2000", nullptr},
+      {"29/02/2001", nullptr},
+      {"00/00/0000", nullptr},
+      {"05/04/1960 and more", nullptr},
+      {"5/4/1960", nullptr},
+      {"05/04/196", nullptr},
+      {"05/04/-1", nullptr},
+      {"05a04a1960", nullptr},
+      {"01/01/x", nullptr},
+      {"1/1", nullptr},
+  };
+  for (const auto& c : cases) {
+    TTaxDocument doc;
+    const std::string bytes = WithDateOfBirth(c.Line);
+    if (c.Read) {
+      EXPECT_EQ(LoadBytes(doc, bytes), "") << c.Line;
+      EXPECT_EQ(doc.PersonalDetails.DateOfBirth, c.Read) << c.Line;
+      continue;
+    }
+    const TInOutError e = LoadError(bytes);
+    EXPECT_EQ(e.FileName, "test.tax") << c.Line;
+    EXPECT_EQ(e.LineNo, 8) << c.Line;
+    EXPECT_EQ(e.What, "the date line holds " + Quoted(c.Line) +
+                          ", which is neither a date such as 05/04/2001 nor blank: a line before "
+                          "it may be missing, extra or broken");
+  }
+}
+
+// Names and numbers read as dates no more: a line lost or doubled before a
+// multi-line text, which would take the shift back, is refused at the first
+// date it shifts.
+TEST_F(TaxDocument, ALineLostOrDoubledBeforeAMultiLineTextIsRefusedAtADate) {
+  const std::vector<std::string> sound = LinesOf(EverySectionFilled());
+  const auto at = [&sound](const std::string& line) {  // 1-based, as the messages count
+    return int(std::find(sound.begin(), sound.end(), line) - sound.begin()) + 1;
+  };
+  // The job's postcode, before its start date and its additional information.
+  const int postcode = at("06/05/2000") - 1;
+  auto lost = sound;
+  lost.erase(lost.begin() + postcode - 1);
+  // The first names, before the date of birth and the address.
+  const int firstNames = at("Ann Beth");
+  auto doubled = sound;
+  doubled.insert(doubled.begin() + firstNames - 1, sound[firstNames - 1]);
+  struct Case {
+    const char* What;
+    std::vector<std::string> Lines;
+    int Line;
+    std::string Found;
+  };
+  const Case cases[] = {
+      {"a job's postcode lost", lost, postcode + 2, "0"},  // the end date holds a tick
+      {"the first names doubled", doubled, firstNames + 2, "Smith"},
+  };
+  for (const auto& c : cases) {
+    const TInOutError e = LoadError(Joined(c.Lines));
+    EXPECT_EQ(e.LineNo, c.Line) << c.What << ": " << e.What;
+    EXPECT_TRUE(e.What.starts_with("the date line holds " + Quoted(c.Found) + ","))
+        << c.What << ": " << e.What;
+  }
+}
+
+// Blanks, TABs and a CR after a tag or the correlation identifier were read
+// before the tags were checked, and a tag longer than a tag keeps was cut;
+// they still load, the tags as read, and what is saved loads again. A CR
+// inside a line is saved as a blank, as it always was.
+TEST_F(TaxDocument, TagAndIdentifierLinesLoadWithTrailingBlanksAndAsLongAsBefore) {
+  const std::string sound = EverySectionFilled();
+  const auto replaced = [&sound](const std::string& from, const std::string& to) {
+    std::string bytes = sound;
+    bytes.replace(bytes.find(from), from.size(), to);
+    return bytes;
+  };
+  const std::string job = "\r\n[Job]\r\n";
+  const std::string longTag = "[" + std::string(300, 'J') + "]";
+  struct Case {
+    const char* What;
+    std::string Bytes;
+    std::string Tag;  // the first job's, as read
+    std::string ID;
+    bool SavedAsRead;
+  };
+  const Case cases[] = {
+      {"a blank after a tag", replaced(job, "\r\n[Job] \r\n"), "[Job] ", "", true},
+      {"a TAB after a tag", replaced(job, "\r\n[Job]\t\r\n"), "[Job]\t", "", true},
+      {"an extra CR after a tag", replaced(job, "\r\n[Job]\r\r\n"), "[Job]\r", "", false},
+      {"all three", replaced(job, "\r\n[Job] \t\r\r\n"), "[Job] \t\r", "", false},
+      {"a long tag", replaced(job, "\r\n" + longTag + "\r\n"), longTag.substr(0, 255), "", false},
+      {"a blank after the marked tag",
+       replaced("+[Personal Details]\r\n", "+[Personal Details] \r\n"), "[Job]", "", true},
+      {"a blank after a tag of any length",
+       replaced("[Allowances Tax Credits]\r\n", "[Allowances Tax Credits] \r\n"), "[Job]", "",
+       true},
+      {"a blank after the identifier", replaced("7.0\r\n\r\n", "7.0\r\nA1B2 \r\n"), "[Job]",
+       "A1B2", false},
+      {"a TAB and a CR after the identifier", replaced("7.0\r\n\r\n", "7.0\r\nA1B2\t\r\r\n"),
+       "[Job]", "A1B2", false},
+  };
+  for (const auto& c : cases) {
+    TTaxDocument doc;
+    ASSERT_EQ(LoadBytes(doc, c.Bytes), "") << c.What;
+    EXPECT_EQ(doc.Income.Employment.JobList[0].Tag, c.Tag) << c.What;
+    EXPECT_EQ(doc.CorrelationID, c.ID) << c.What;
+    EXPECT_TRUE(PartnershipLayout) << c.What;
+    const std::string saved = Saved(doc);
+    if (c.SavedAsRead) {
+      EXPECT_EQ(saved, c.Bytes) << c.What;
+    }
+    TTaxDocument reloaded;
+    ASSERT_EQ(LoadBytes(reloaded, saved), "") << c.What;
+    EXPECT_EQ(Saved(reloaded), saved) << c.What;
+  }
+}
+
+// The largest amounts a double holds are written with 15 digits as a number
+// larger than any: refused on the first load, never saved so.
+TEST_F(TaxDocument, AnAmountTooLargeToBeSavedAgainIsRefusedOnLoadNamingTheLine) {
+  const std::string sound = EverySectionFilled();
+  const std::string first = "\r\n25000.50\r\n";  // the first job's taxable pay
+  const int line = int(std::count(sound.begin(), sound.begin() + sound.find(first), '\n')) + 2;
+  struct Case {
+    std::string Amount;
+    bool Loads;
+  };
+  const Case cases[] = {
+      {"1.79769313486231e308", true},     {"-1.79769313486231e308", true},
+      {"1.7976931348623149e308", true},   {"1.7976931348623151e308", false},
+      {"-1.7976931348623151e308", false}, {"1.7976931348623157e308", false},
+      {"-1.7976931348623157e308", false},
+  };
+  for (const auto& c : cases) {
+    std::string bytes = sound;
+    bytes.replace(bytes.find(first), first.size(), "\r\n" + c.Amount + "\r\n");
+    if (!c.Loads) {
+      const TInOutError e = LoadError(bytes);
+      EXPECT_EQ(e.LineNo, line) << c.Amount;
+      EXPECT_EQ(e.What, "the amount \"" + c.Amount +
+                            "\" is larger than any amount a document can hold");
+      continue;
+    }
+    TTaxDocument doc;
+    ASSERT_EQ(LoadBytes(doc, bytes), "") << c.Amount;
+    const std::string saved = Saved(doc);
+    TTaxDocument reloaded;
+    ASSERT_EQ(LoadBytes(reloaded, saved), "") << c.Amount;
+    EXPECT_EQ(Saved(reloaded), saved) << c.Amount;
+  }
+}
+
+// A file far larger than any return is refused without reading it: one that
+// is no document from its first line, a document from its size.
+TEST_F(TaxDocument, AHugeFileIsRefusedAtOnce) {
+  const auto folder = std::filesystem::temp_directory_path() / "tax-document-huge";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "huge.tax").string();
+  const long before = PeakMemoryMB();
+
+  TTaxDocument doc;
+  std::string refusal;
+  MakeSparseFile(path, "", OneGB);
+  EXPECT_FALSE(doc.LoadFromFile(path, refusal));
+  EXPECT_EQ(refusal, "This file is not a valid Fiscora 2001 or 2000 file");
+
+  MakeSparseFile(path, "[Tax Document]\r\n7.0\r\n\r\n", OneGB);
+  try {
+    doc.LoadFromFile(path, refusal);
+    ADD_FAILURE() << "read";
+  } catch (const TInOutError& e) {
+    EXPECT_EQ(e.FileName, path);
+    EXPECT_EQ(e.What, "the file is 1024 MB, more than the 256 MB any file the program reads may "
+                      "hold, so it was not read");
+  }
+  EXPECT_LT(PeakMemoryMB() - before, 100);
+
+  // The header is compared as a whole line, as when the whole file is read.
+  for (const char* start : {"[Tax Document]x\r\n", "[Tax Document] \r\n", "[Tax Document]"}) {
+    MakeSparseFile(path, start, 20);
+    EXPECT_FALSE(doc.LoadFromFile(path, refusal)) << start;
+  }
+  std::filesystem::remove_all(folder);
 }

@@ -44,6 +44,7 @@ TEST_F(Utils, NormaliseDate) {
       {'/', "", Pivot20, "  /  /    "},          {'.', "05/04/2001", Pivot1, "05.04.2001"},
       {'.', "05/04/99", Pivot1, "05.04.1999"},    {'.', "  /  /    ", Pivot1, "  .  .    "},
       {'/', "05/04/2001 and more", Pivot1, "05/04/2001 and more"},
+      {'/', "  .  .  ", Pivot1, "  /  /    "},  // the blank picture of two-digit years
   };
   for (const auto& c : cases) {
     FormatSettings().DateSeparator = c.Separator;

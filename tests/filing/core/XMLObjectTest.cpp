@@ -1,4 +1,5 @@
 #include "TreeDump.h"
+#include "filing/core/TReplyBuffer.h"
 #include "filing/core/TXMLObject.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/TInOutError.h"
@@ -164,6 +165,37 @@ TEST(XMLObject, WriteToAndFiles) {
 
   EXPECT_THROW(loaded.LoadFromFile((folder / "missing.xml").string()), TInOutError);
   EXPECT_THROW(m.Root->SaveToFile((folder / "no-such-folder" / "x.xml").string()), TInOutError);
+  std::filesystem::remove_all(folder);
+}
+
+// A file chosen to be read is held to a reply's depth, as it may come from
+// anywhere; one a level deeper is refused with nothing kept.
+TEST(XMLObject, AFileIsReadOnlyAsDeepAsAReply) {
+  const auto folder = std::filesystem::path(testing::TempDir()) / "xmlobject-deep";
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "reply.xml").string();
+  const auto nest = [](int levels) {
+    std::string open, close;
+    for (int i = 0; i < levels; ++i) {  // each named apart
+      open += "<N" + std::to_string(i) + ">";
+      close = "</N" + std::to_string(i) + ">" + close;
+    }
+    return open + "x" + close;
+  };
+  TXMLObject file("xmlfile");
+  WriteFileAtomically(path, nest(MaxReplyDepth));
+  file.LoadFromFile(path);
+  EXPECT_EQ(file.Children.Count(), 1);
+
+  WriteFileAtomically(path, nest(MaxReplyDepth + 1));
+  try {
+    file.LoadFromFile(path);
+    ADD_FAILURE() << "read";
+  } catch (const TInOutError& e) {
+    EXPECT_EQ(e.FileName, path);
+    EXPECT_EQ(e.What, "its elements are nested more than 256 levels deep, so it was not read");
+  }
+  EXPECT_EQ(file.Children.Count(), 0);
   std::filesystem::remove_all(folder);
 }
 

@@ -1,5 +1,8 @@
 #include "platform/core/AtomicFile.h"
+#include "platform/core/TIniFile.h"
 #include "platform/core/TInOutError.h"
+
+#include "HugeFile.h"
 
 #include <gtest/gtest.h>
 
@@ -245,7 +248,8 @@ TEST_F(AtomicFile, WhatIsNotARegularFileIsRefusedAtOnce) {
 }
 
 // The kernel's rule for links in sticky folders that anyone may write to: a
-// link there is followed only when the user or the folder's owner made it.
+// link there is followed only when the user or the folder's owner made it,
+// whether it stands for the file itself or for a folder on the way to it.
 TEST_F(AtomicFile, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
   if (geteuid() != 0) GTEST_SKIP() << "making a link another user owns needs the superuser";
   constexpr uid_t Other = 65534;
@@ -262,35 +266,114 @@ TEST_F(AtomicFile, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
       {"another user's link in a folder that is not sticky", 0777, 0, Other, true},
       {"another user's link in a sticky folder only some may write", 01775, 0, Other, true},
   };
-  const std::string victim = (Folder / "victim.tax").string();
-  for (const Case& c : cases) {
-    WriteFileAtomically(victim, "the user's own file");
-    const fs::path shared = Folder / "shared";
-    fs::remove_all(shared);
-    fs::create_directory(shared);
-    ASSERT_EQ(chown(shared.c_str(), c.FolderOwner, c.FolderOwner), 0);
-    ASSERT_EQ(chmod(shared.c_str(), c.FolderMode), 0);
-    const std::string link = (shared / "returnSubmissionRequest.xml").string();
-    fs::create_symlink(victim, link);
-    ASSERT_EQ(lchown(link.c_str(), c.LinkOwner, c.LinkOwner), 0);
+  struct Way {
+    const char* What;
+    const char* LinkName;  // in the shared folder
+    fs::path LinkTarget;
+    const char* SavedAs;  // below the shared folder
+  };
+  const fs::path own = Folder / "own";
+  const Way ways[] = {
+      {"the file's own link", "returnSubmissionRequest.xml", own / "victim.tax",
+       "returnSubmissionRequest.xml"},
+      {"a folder's link", "work", own, "work/victim.tax"},
+  };
+  const std::string victim = (own / "victim.tax").string();
+  for (const Way& way : ways) {
+    for (const Case& c : cases) {
+      const std::string what = std::string(way.What) + ", " + c.What;
+      fs::remove_all(own);
+      fs::create_directory(own);
+      WriteFileAtomically(victim, "the user's own file");
+      const fs::path shared = Folder / "shared";
+      fs::remove_all(shared);
+      fs::create_directory(shared);
+      ASSERT_EQ(chown(shared.c_str(), c.FolderOwner, c.FolderOwner), 0);
+      ASSERT_EQ(chmod(shared.c_str(), c.FolderMode), 0);
+      const std::string link = (shared / way.LinkName).string();
+      fs::create_symlink(way.LinkTarget, link);
+      ASSERT_EQ(lchown(link.c_str(), c.LinkOwner, c.LinkOwner), 0);
+      const std::string saved = (shared / way.SavedAs).string();
 
-    if (c.Followed) {
-      WriteFileAtomically(link, "copy");
-      EXPECT_EQ(ReadFileBytes(victim), "copy") << c.What;
-      EXPECT_TRUE(fs::is_symlink(link)) << c.What;
-      continue;
+      if (c.Followed) {
+        WriteFileAtomically(saved, "copy");
+        EXPECT_EQ(ReadFileBytes(victim), "copy") << what;
+        EXPECT_TRUE(fs::is_symlink(link)) << what;
+        continue;
+      }
+      try {
+        WriteFileAtomically(saved, "copy", TFileAccess::OwnerOnly);
+        ADD_FAILURE() << what << ": written";
+      } catch (const TInOutError& e) {
+        EXPECT_EQ(e.FileName, link) << what;
+        EXPECT_EQ(e.What,
+                  "this is a link that another user made in a shared folder, so it was not "
+                  "followed and nothing was written")
+            << what;
+      }
+      EXPECT_EQ(ReadFileBytes(victim), "the user's own file") << what;
+      EXPECT_EQ(std::distance(fs::directory_iterator(shared), fs::directory_iterator()), 1)
+          << what;
+      EXPECT_EQ(std::distance(fs::directory_iterator(own), fs::directory_iterator()), 1) << what;
+    }
+  }
+}
+
+// The user's own links on the way, and "." and ".." among the names, reach the
+// same file.
+TEST_F(AtomicFile, ASaveThroughFolderLinksReplacesTheFileInTheFolderTheyLeadTo) {
+  const fs::path real = Folder / "real";
+  fs::create_directories(real / "inner");
+  fs::create_symlink("real/inner", Folder / "short");  // relative
+  fs::create_symlink(Folder / "short", Folder / "again");  // to a link
+  fs::create_symlink("..", real / "inner" / "up");      // up from where the link stands
+  WriteFileAtomically((real / "ann.tax").string(), "old");
+
+  WriteFileAtomically((Folder / "again" / "up" / "." / "ann.tax").string(), "new");
+  EXPECT_EQ(ReadFileBytes((real / "ann.tax").string()), "new");
+  WriteFileAtomically((Folder / "again" / ".." / "inner" / "bob.tax").string(), "made");
+  EXPECT_EQ(ReadFileBytes((real / "inner" / "bob.tax").string()), "made");
+  EXPECT_EQ(std::distance(fs::directory_iterator(real), fs::directory_iterator()), 2);
+
+  const fs::path cwd = fs::current_path();
+  fs::current_path(Folder);
+  WriteFileAtomically("short/../ann.tax", "relative");  // ".." of the folder the link leads to
+  fs::current_path(cwd);
+  EXPECT_EQ(ReadFileBytes((real / "ann.tax").string()), "relative");
+}
+
+// A file chosen by mistake, a disk image say, is refused before it is read,
+// with its size: the settings file too, which is read whole the same way.
+TEST_F(AtomicFile, AFileLargerThanAnyTheProgramReadsIsRefusedAtOnceGivingItsSize) {
+  struct Case {
+    std::uintmax_t Size;
+    const char* Shown;
+  };
+  const Case cases[] = {{LargestFileRead + 1, "257 MB"}, {OneGB, "1024 MB"}, {4 * OneGB, "4096 MB"}};
+  const long before = PeakMemoryMB();
+  for (const Case& c : cases) {
+    MakeSparseFile(Path, "[Variables]\r\nC9=0.22\r\n", c.Size);
+    const std::string message = "the file is " + std::string(c.Shown) +
+                                ", more than the 256 MB any file the program reads may hold, so "
+                                "it was not read";
+    try {
+      ReadFileBytes(Path);
+      ADD_FAILURE() << c.Shown << " read";
+    } catch (const TInOutError& e) {
+      EXPECT_EQ(e.FileName, Path);
+      EXPECT_EQ(e.What, message);
     }
     try {
-      WriteFileAtomically(link, "copy", TFileAccess::OwnerOnly);
-      ADD_FAILURE() << c.What << ": written";
+      const TIniFile settings(Path);
+      ADD_FAILURE() << c.Shown << " read as settings";
     } catch (const TInOutError& e) {
-      EXPECT_EQ(e.FileName, link) << c.What;
-      EXPECT_NE(e.What.find("another user"), std::string::npos) << e.What;
+      EXPECT_EQ(e.What, message);
     }
-    EXPECT_EQ(ReadFileBytes(victim), "the user's own file") << c.What;
-    EXPECT_EQ(std::distance(fs::directory_iterator(shared), fs::directory_iterator()), 1)
-        << c.What;
+    EXPECT_EQ(ReadFileStart(Path, 11), "[Variables]");
   }
+  EXPECT_LT(PeakMemoryMB() - before, 100);
+  MakeSparseFile(Path, "ann", 2);
+  EXPECT_EQ(ReadFileStart(Path, 11), "an");
 }
 
 TEST_F(AtomicFile, AFolderOrAPathThatCannotBeLookedAtIsAClearError) {

@@ -1,7 +1,9 @@
 #include "platform/core/FixedText.h"
+#include "platform/core/Numbers.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -67,6 +69,24 @@ TEST(FixedText, MoneyLinesNeverUseExponentsAndStayLoadable) {
   EXPECT_EQ(MoneyToStr(12345678.91), "12345678.91");
   EXPECT_EQ(MoneyToStr(1e12), "1000000000000.00");
   EXPECT_EQ(MoneyToStr(std::numeric_limits<double>::quiet_NaN()), "0.00");
+}
+
+// Near the largest double the 15 digits written may round past it; exactly
+// the amounts whose money line reads back are writable.
+TEST(FixedText, TheWritableAmountsAreThoseWhoseMoneyLineReadsBack) {
+  const double limit = 1.79769313486231e308;
+  double v = limit;
+  for (int i = 0; i < 30; ++i) v = std::nextafter(v, 0.0);
+  for (; v < std::numeric_limits<double>::infinity(); v = std::nextafter(v, HUGE_VAL)) {
+    double back = 0;
+    const bool readsBack = ParseReal(MoneyToStr(v), '.', back);
+    EXPECT_EQ(IsWritableMoney(v), readsBack) << MoneyToStr(v).substr(0, 20);
+    EXPECT_EQ(IsWritableMoney(-v), readsBack);
+  }
+  EXPECT_TRUE(IsWritableMoney(1.79769313486231e308));
+  EXPECT_FALSE(IsWritableMoney(std::numeric_limits<double>::max()));
+  EXPECT_FALSE(IsWritableMoney(std::numeric_limits<double>::quiet_NaN()));
+  EXPECT_TRUE(IsWritableMoney(12345678.91));
 }
 
 TEST(FixedText, MoneyForTheEye) {

@@ -33,6 +33,9 @@ TEST(IniFile, ReadsWithTheProfileRules) {
   EXPECT_EQ(ini.ReadString("Variables", "; a comment", "none"), "none");
   EXPECT_EQ(ini.ReadString("Missing", "C9", "none"), "none");
   EXPECT_FALSE(ini.SectionExists("Missing"));
+  EXPECT_EQ(ini.SectionCount("VARIABLES"), 2);  // for a reader that must refuse it
+  EXPECT_EQ(ini.SectionCount("Recent Files"), 1);
+  EXPECT_EQ(ini.SectionCount("Missing"), 0);
   EXPECT_EQ(ini.ReadInteger("Variables", "C9", 7), 7);  // not a whole number
   const auto values = ini.ReadSectionValues("Variables");
   ASSERT_EQ(values.size(), 2u);

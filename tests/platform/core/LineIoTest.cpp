@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 TEST(LineReader, LinesEndInCrLfOrLf) {
   TLineReader r("one\r\ntwo\nthree\r\n");
@@ -105,6 +107,37 @@ TEST(LineReader, ANumberLineThatIsNoNumberNamesItsLine) {
                 std::string::npos);
     }
   }
+}
+
+// Written back with its 15 digits, such an amount would be larger than any
+// number, and the saved file could not be opened again.
+TEST(LineReader, AnAmountTooLargeToBeWrittenBackNamesItsLine) {
+  struct Case {
+    const char* Bytes;
+    int Amounts;  // on the one line after the first
+    const char* Amount;
+  };
+  const Case cases[] = {
+      {"1\r\n1.7976931348623157e308\r\n", 1, "1.7976931348623157e308"},
+      {"1\r\n-1.7976931348623151e308\r\n", 1, "-1.7976931348623151e308"},
+      {"1\r\n0.00 179769313486231570000000000000000000000e270\r\n", 2,
+       "179769313486231570000000000000000000000e270"},
+  };
+  for (const auto& c : cases) {
+    TLineReader r(c.Bytes, "ann.tax");
+    r.ReadReal();
+    try {
+      c.Amounts == 1 ? (void)r.ReadReal() : (void)r.ReadReals(c.Amounts);
+      ADD_FAILURE() << c.Bytes << " read";
+    } catch (const TInOutError& e) {
+      EXPECT_EQ(e.LineNo, 2) << c.Bytes;
+      EXPECT_EQ(e.What, "the amount \"" + std::string(c.Amount) +
+                            "\" is larger than any amount a document can hold");
+    }
+  }
+  TLineReader r("1.79769313486231e308\r\n-1.79769313486231e308 1e308\r\n", "ann.tax");
+  EXPECT_EQ(r.ReadReal(), 1.79769313486231e308);
+  EXPECT_EQ(r.ReadReals(2), (std::vector<double>{-1.79769313486231e308, 1e308}));
 }
 
 TEST(LineReader, AHugeNumberLineGivesAShortMessage) {
