@@ -33,11 +33,16 @@ void Stop(TEntryField& field) {
 
 }  // namespace
 
-TEntryField* RefusedEntry(const QWidget& scope) {
+TEntryField* FirstEntry(const QWidget& scope, const std::function<bool(const TEntryField&)>& test) {
   auto* focused = qobject_cast<TEntryField*>(QApplication::focusWidget());
-  if (focused && Pending(*focused, scope)) return focused;
-  const std::vector<TEntryField*> refused = RefusedEntries(scope);
-  return refused.empty() ? nullptr : refused.front();
+  if (focused && scope.isAncestorOf(focused) && test(*focused)) return focused;
+  for (TEntryField* field : scope.findChildren<TEntryField*>())
+    if (scope.isAncestorOf(field) && test(*field)) return field;
+  return nullptr;
+}
+
+TEntryField* RefusedEntry(const QWidget& scope) {
+  return FirstEntry(scope, [&scope](const TEntryField& field) { return Pending(field, scope); });
 }
 
 QString RefusalMessage(const TEntryField& field) {

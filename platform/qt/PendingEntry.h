@@ -9,15 +9,20 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QWidget;
 class TEntryField;
 class TPrompts;
 
-// The field inside scope holding a text it refuses: the focused one, else
-// the first made; none when every text can be taken. Disabled and hidden
-// fields are the user's to see first, so they are passed over.
+// The field inside scope that meets the test: the focused one, else the
+// first made; none when no field does.
+TEntryField* FirstEntry(const QWidget& scope, const std::function<bool(const TEntryField&)>& test);
+
+// The field inside scope holding a text it refuses (FirstEntry); none when
+// every text can be taken. Disabled and hidden fields are the user's to see
+// first, so they are passed over.
 TEntryField* RefusedEntry(const QWidget& scope);
 
 // Which box and what is wrong: the box "Pay" cannot take "-50": No minus sign...

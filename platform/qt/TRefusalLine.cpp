@@ -15,14 +15,9 @@ TRefusalLine::TRefusalLine(QWidget& scope, QWidget* parent) : QLabel(parent), Sc
 
 // A scope out of sight, or going, has nothing to say.
 void TRefusalLine::Update() {
-  TEntryField* shown = nullptr;
-  if (Scope && Scope->isVisible()) {
-    auto* focused = qobject_cast<TEntryField*>(QApplication::focusWidget());
-    if (focused && focused->IsMarked() && Scope->isAncestorOf(focused)) shown = focused;
-    for (TEntryField* field : Scope->findChildren<TEntryField*>()) {
-      if (shown) break;
-      if (field->IsMarked() && Scope->isAncestorOf(field)) shown = field;
-    }
-  }
+  const TEntryField* shown =
+      Scope && Scope->isVisible()
+          ? FirstEntry(*Scope, [](const TEntryField& field) { return field.IsMarked(); })
+          : nullptr;
   setText(shown ? RefusalMessage(*shown) : QString());
 }
