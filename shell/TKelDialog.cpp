@@ -54,17 +54,27 @@ TKelDialog::TKelDialog(const QString& title, QWidget* parent)
   ButtonRow = new QHBoxLayout(Buttons);
   ButtonRow->setContentsMargins(8, 3, 8, 3);
   ButtonRow->setSpacing(5);
-  // Why a box refuses its text, while it does, beside the buttons.
-  auto* refusal = new TRefusalLine(*this, Buttons);
-  refusal->setStyleSheet("color: #b00000; font-weight: bold;");
-  ButtonRow->addWidget(refusal, 1);
+  ButtonRow->addStretch();
+  // Why a box refuses its text, while it does, the width of the dialog above
+  // the buttons.
+  Refusal = new TRefusalLine(*this, this, TRefusalLine::TShape::Wrapped);
+  Refusal->setStyleSheet("color: #b00000; font-weight: bold;");
+  Refusal->setAutoFillBackground(true);
+  Refusal->setPalette(bodyColours);
+  Refusal->setContentsMargins(8, 4, 8, 4);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(1, 1, 1, 1);
   layout->setSpacing(0);
   layout->addWidget(Title);
   layout->addWidget(BodyArea, 1);
+  layout->addWidget(Refusal);
   layout->addWidget(Buttons);
+  // A window's layout keeps to its items' minimum heights, not to the height
+  // a wrapped text needs at the window's width, so the lines are counted here.
+  connect(Refusal, &TRefusalLine::Said, this, [this, layout] {
+    Refusal->setMinimumHeight(Refusal->heightForWidth(layout->contentsRect().width()));
+  });
   QPalette frame = palette();
   frame.setColor(QPalette::Window, Colour(FrameColour));
   setPalette(frame);
@@ -96,6 +106,8 @@ void TKelDialog::CentreButtons(bool centre) {
 
 void TKelDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // A reason shown later makes the dialog taller rather than squeezing it.
+  BodyArea->setMinimumSize(BodyArea->size());
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect frame = geometry();
     frame.moveCenter(screen->availableGeometry().center());

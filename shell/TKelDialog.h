@@ -8,6 +8,7 @@ class QBoxLayout;
 class QImage;
 class TKelButton;
 class TKelPanel;
+class TRefusalLine;
 
 class TKelDialog : public QDialog {
   Q_OBJECT
@@ -31,6 +32,7 @@ private:
   TKelPanel* Title = nullptr;
   TKelPanel* Buttons = nullptr;
   QWidget* BodyArea = nullptr;
+  TRefusalLine* Refusal = nullptr;
   QBoxLayout* ButtonRow = nullptr;
   TKelButton* First = nullptr;  // Enter presses it
 };

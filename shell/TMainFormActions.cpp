@@ -178,7 +178,7 @@ void TMainForm::CreateStatusBar() {
   status->setObjectName("StatusBar1");
   status->setStyleSheet("QStatusBar { background: #000080; color: white; font-weight: bold; }");
   // Why a box refuses its text, while it does; the hints cover it for a while.
-  auto* refusal = new TRefusalLine(*Mdi, status);
+  auto* refusal = new TRefusalLine(*Mdi, status, TRefusalLine::TShape::OneLine);
   refusal->setStyleSheet("color: #ffff80; font-weight: bold;");
   status->addWidget(refusal, 1);
   connect(StartPage, &THtmlView::ImageHovered, this, [this](const QString& image) {

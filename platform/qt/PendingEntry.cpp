@@ -46,8 +46,11 @@ TEntryField* RefusedEntry(const QWidget& scope) {
 }
 
 QString RefusalMessage(const TEntryField& field) {
-  return QString("The box \"%1\" cannot take \"%2\": %3.")
-      .arg(field.BoxName(), field.text(), field.Refusal());
+  return RefusalMessage(field, field.BoxName());
+}
+
+QString RefusalMessage(const TEntryField& field, const QString& box) {
+  return QString("The box \"%1\" cannot take \"%2\": %3.").arg(box, field.text(), field.Refusal());
 }
 
 bool SettleEntry(QWidget& scope, TPrompts& prompts) {

@@ -27,6 +27,8 @@ TEntryField* RefusedEntry(const QWidget& scope);
 
 // Which box and what is wrong: the box "Pay" cannot take "-50": No minus sign...
 QString RefusalMessage(const TEntryField& field);
+// The same with the box named as given, where the whole name has no room.
+QString RefusalMessage(const TEntryField& field, const QString& box);
 
 // True when nothing typed inside scope is refused. Otherwise the field is
 // marked and takes the focus, the user is told, and the route stops: false.

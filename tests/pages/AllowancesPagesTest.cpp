@@ -18,7 +18,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -249,6 +251,35 @@ TEST_F(AllowancesPages, ARefusedShareStopsOKAndTheShareStaysAsItWas) {
             .arg(c.Typed, c.Reason)))
         << Host.Scripted.Notices[0].toStdString();
   }
+}
+
+// The reason shows whole below the boxes, on as many lines as it needs, and
+// the dialog grows for it rather than squeezing them.
+TEST_F(AllowancesPages, ARefusedShareIsExplainedWholeBelowTheBoxes) {
+  auto page = Open<TfAllowancesTaxCredits>();
+  Credits().ChildLivesWithYou = 0;
+  Host.Scripted.OnExec = [](QDialog& dialog) {
+    auto& d = dynamic_cast<TfMCCTC&>(dialog);
+    d.show();
+    const int body = d.Body()->height();
+    const int height = d.height();
+    auto* line = d.findChild<QLabel*>("RefusalLine");
+    EXPECT_FALSE(line->isVisible());
+    Type(*d.Form, "ovcnYourShareAsAPercentage", "150");
+    d.vbOK->click();
+    // The window system resizes the dialog when it next gets the chance.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.height() != height; }, 5000));
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_TRUE(line->text().endsWith("cannot take \"150\": A percentage: no more than 100."));
+    EXPECT_GT(line->heightForWidth(line->width()), line->fontMetrics().lineSpacing() + 8);
+    EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+    EXPECT_EQ(d.Body()->height(), body);
+    EXPECT_EQ(d.height(), height + line->height());
+    d.vbCancel->click();
+    return d.result();
+  };
+  Click(*page, "vrMCCTC");
+  EXPECT_EQ(Credits().CTCSharePercent, 0);
 }
 
 TEST_F(AllowancesPages, CancelInEitherDialogLeavesTheParticularsAndMarksTheDocument) {

@@ -96,7 +96,7 @@ TEST_F(PendingEntry, ClosingPutsItRightOrDiscardsWhatWasTyped) {
 }
 
 TEST_F(PendingEntry, TheReasonIsShownWithoutHoveringWhileTheTextIsRefused) {
-  TRefusalLine line(Window, &Window);
+  TRefusalLine line(Window, &Window, TRefusalLine::TShape::OneLine);
   line.Update();
   EXPECT_EQ(line.text(), "");
   TypeOver(*Pay, "-50");
@@ -105,6 +105,26 @@ TEST_F(PendingEntry, TheReasonIsShownWithoutHoveringWhileTheTextIsRefused) {
   EXPECT_EQ(line.text(), PayRefused);
   TypeOver(*Pay, "50");
   EXPECT_EQ(line.text(), "");
+}
+
+// On a status line too narrow for a long box name the name is shortened,
+// never the reason; given the room, the whole name is back.
+TEST_F(PendingEntry, ANarrowLineShortensTheBoxNameAndKeepsTheReason) {
+  const QString box = "Foreign earnings included with taxable income but not taxable in the UK";
+  Pay->SetBoxName(box);
+  TRefusalLine line(Window, &Window, TRefusalLine::TShape::OneLine);
+  line.setGeometry(0, 70, 450, 20);
+  line.show();
+  TypeOver(*Pay, "-50");
+  Tax->setFocus();
+  EXPECT_TRUE(line.text().startsWith("The box \"Foreign")) << line.text().toStdString();
+  EXPECT_TRUE(line.text().endsWith("\" cannot take \"-50\": No minus sign in this box."));
+  EXPECT_FALSE(line.text().contains(box));
+  EXPECT_LE(line.fontMetrics().horizontalAdvance(line.text()), line.contentsRect().width());
+
+  line.resize(2000, 20);
+  EXPECT_EQ(line.text(), RefusalMessage(*Pay));
+  EXPECT_TRUE(line.text().contains(box));
 }
 
 TEST_F(PendingEntry, AReloadOfTheSameValuesKeepsTheRefusedText) {
