@@ -96,6 +96,10 @@ TfMCCGTGainLoss::TfMCCGTGainLoss(TfEntryForm& page, const TRpiTable& rpi, TDate 
   LoadAsset();
 }
 
+TfMCCGTGainLoss::~TfMCCGTGainLoss() {
+  delete Grid;
+}
+
 TCGTAsset& TfMCCGTGainLoss::Asset() {
   return Assets(Doc).Current();
 }

@@ -23,6 +23,8 @@ public:
 
   // The index read beforehand; the indexation date is the constant E57.
   TfMCCGTGainLoss(TfEntryForm& page, const TRpiTable& rpi, TDate indexationDate);
+  // The grid reads the rows, which go before the dialog's children do.
+  ~TfMCCGTGainLoss() override;
 
   void cbDescriptionChange(int index);
   void vbPrintClick();

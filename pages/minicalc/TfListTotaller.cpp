@@ -48,6 +48,10 @@ TfListTotaller::TfListTotaller(TfEntryForm& page, const TTotaller& totaller)
   FitHeadingsAndTitle();
 }
 
+TfListTotaller::~TfListTotaller() {
+  delete Grid;
+}
+
 // The widths of the configuration are the least a column takes: a heading
 // wider than its column widens it, and the dialog widens to show every column
 // and the whole title.

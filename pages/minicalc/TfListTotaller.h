@@ -34,6 +34,8 @@ class TfListTotaller : public TfMiniCalcBase {
   Q_OBJECT
 public:
   TfListTotaller(TfEntryForm& page, const TTotaller& totaller);
+  // The grid reads the rows, which go before the dialog's children do.
+  ~TfListTotaller() override;
 
   void vbPrintClick();
 

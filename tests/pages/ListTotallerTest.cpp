@@ -480,3 +480,14 @@ TEST_F(ListTotaller, APageWithoutTheTotalsFieldsNeverOpensTheTotaller) {
   EXPECT_TRUE(Host.Scripted.Dialogs.empty());
   EXPECT_EQ(Doc.Outgoings.Other.GiftAidDonations[0].Name, "Kept");
 }
+
+// A totaller that goes while on screen, a cell being typed, lets its grid go
+// before the rows the grid reads (the sanitizers see it otherwise).
+TEST_F(ListTotaller, ATotallerGoneWhileOnScreenLetsItsGridGoFirst) {
+  auto totaller = std::make_unique<TfListTotaller>(*Page, FindTotaller("TfMCIntGross"));
+  totaller->show();
+  totaller->Grid->setFocus();
+  totaller->Grid->setCurrentIndex(totaller->Grid->model()->index(0, 2));
+  QTest::keyClicks(totaller->Grid->CellEditor(), "12");
+  totaller.reset();
+}
