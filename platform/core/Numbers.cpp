@@ -10,8 +10,6 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Up to 15 digits are a whole number a double holds exactly, and so is every
 // power of ten up to 10^22: their quotient, rounded once by the division, is
 // the double nearest the decimal, the same one from_chars finds. Amounts in a

@@ -11,6 +11,8 @@ std::string TrimRight(std::string_view s);
 char UpperCaseChar(char c);
 std::string UpperCase(std::string_view s);
 bool SameText(std::string_view a, std::string_view b);
+// 0 to 9 only, whatever the locale.
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // At most the first 60 characters of a text found in a file, followed by
 // "..." when there was more, with control characters shown as "?": a message

@@ -3,15 +3,12 @@
 #include "platform/core/FixedText.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/Strings.h"
 #include "platform/core/TypedNumber.h"
 
 #include <cmath>
 
 namespace {
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // A minus sign only makes sense where the range reaches a whole step below zero.
 bool AllowsMinus(const TNumberRule& rule) {

@@ -8,10 +8,6 @@ namespace {
 
 constexpr std::string_view SlotPrefix = "xvar";
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 bool StartsNoCase(std::string_view text, std::size_t at, std::string_view word) {
   return text.size() - at >= word.size() && SameText(text.substr(at, word.size()), word);
 }
