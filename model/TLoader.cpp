@@ -38,9 +38,10 @@ std::string TLoader::TagLine(std::size_t most, bool marked) {
 // Any other text would load as a blank date or as letters where the day
 // belongs, and a name read as a date means the lines have shifted.
 std::string TLoader::Normalised(const std::string& text, int pivot) {
-  if (!IsDateLine(text, pivot))
+  std::string date;
+  if (!ReadDateLine(text, pivot, date))
     R.Fail("the date line holds " + Quoted(text) +
            ", which is neither a date such as 05/04/2001 nor blank: a line before it may be "
            "missing, extra or broken");
-  return NormaliseDate(text, pivot);
+  return date;
 }

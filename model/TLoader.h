@@ -34,7 +34,7 @@ public:
   void Integer(int& n) { n = R.ReadInteger(); }
   void Money(double& v) { v = R.ReadReal(); }
   // The blank picture or a date in a form the program writes or wrote
-  // (IsDateLine); TInOutError for any other line.
+  // (ReadDateLine); TInOutError for any other line.
   void Date(std::string& s, int pivot) { s = Normalised(R.ReadLine(), pivot); }
   void ShortDate(std::string& s, int pivot) { s = Normalised(R.ReadShortLine(), pivot); }
   void Lines(TStringList& list) { ReadStringList(R, list, L.Version); }

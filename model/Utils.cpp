@@ -6,6 +6,8 @@
 #include "platform/core/Strings.h"
 #include "platform/core/TConvertError.h"
 
+#include <utility>
+
 namespace {
 
 constexpr char EndMarker = '\xFF';
@@ -82,12 +84,16 @@ bool IsBlankPicture(std::string_view text) {
   return true;
 }
 
-bool IsDateLine(std::string_view text, int pivot) {
-  if (IsBlankPicture(text)) return true;
+bool ReadDateLine(std::string_view text, int pivot, std::string& date) {
+  const bool blank = IsBlankPicture(text);
   int year = 0;
-  return (text.size() == 8 || text.size() == 10) && !IsLetterOrDigit(text[2]) &&
-         !IsLetterOrDigit(text[5]) && ReadDatePart(text.substr(6), year) &&
-         IsCalendarDate(NormaliseDate(text, pivot));
+  if (!blank && !((text.size() == 8 || text.size() == 10) && !IsLetterOrDigit(text[2]) &&
+                  !IsLetterOrDigit(text[5]) && ReadDatePart(text.substr(6), year)))
+    return false;
+  std::string normalised = NormaliseDate(text, pivot);
+  if (!blank && !IsCalendarDate(normalised)) return false;
+  date = std::move(normalised);
+  return true;
 }
 
 std::string NormaliseDate(std::string_view text, int pivot) {

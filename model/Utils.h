@@ -38,7 +38,9 @@ bool IsBlankPicture(std::string_view text);
 // written as the program writes dates now or wrote them in older layouts:
 // day, separator, month, separator and a year of four digits or two (which
 // the pivot expands), any character but a letter or digit as the separator.
-bool IsDateLine(std::string_view text, int pivot);
+// True with the line normalised (NormaliseDate) into date; false for any
+// other line, date untouched.
+bool ReadDateLine(std::string_view text, int pivot, std::string& date);
 
 // A multi-line text: its lines, the last ending in the character 255 (a "?"
 // before file version 4); an empty text is the marker alone, and reads back
