@@ -49,7 +49,9 @@ public:
   // Deletes the current item; a list left empty gets a new blank item, and
   // the first item becomes current.
   void DeleteCurrent() {
-    Extract(CurrentIndex);
+    // Freed only once the blank one is made: an item known by its address
+    // elsewhere (the item a typed entry belongs to) is never the new one.
+    const std::unique_ptr<T> gone = Extract(CurrentIndex);
     if (Items.empty()) Add();
     CurrentIndex = 0;
   }

@@ -34,6 +34,10 @@ bool TBoundControl::Accepted() const {
   return !entry || entry->IsAccepted();
 }
 
+void TBoundControl::SetItem(const void* record) {
+  if (auto* entry = qobject_cast<TEntryField*>(Input)) entry->SetItem(record);
+}
+
 std::string TBoundControl::Text() const {
   std::string text;
   if (auto* picture = qobject_cast<TPictureField*>(Input))

@@ -22,6 +22,9 @@ public:
   // False for a date or number field holding a text it refuses: its field
   // keeps its value.
   bool Accepted() const;
+  // The record the next loads come from: a refused text stays with its own
+  // (TEntryField::SetItem).
+  void SetItem(const void* record);
   // Texts are Windows-1252; a text is cut to the binding's MaxLength.
   std::string Text() const;
   void SetText(std::string_view text);

@@ -119,7 +119,7 @@ template <class T> void TGridPartOf<T>::Load() {
           },
           Fields[std::size_t(c)].Field);
   }
-  Grid->Reload();
+  Grid->Reload(&list);
 }
 
 template <class T> void TGridPartOf<T>::Store() {
@@ -175,7 +175,7 @@ public:
       Rows.SetText(r, 0, Lines[std::size_t(r)].Heading);
       ForCells(r, [&](int c, auto field) { PutCell(r, c, record.*field); });
     }
-    Grid->Reload();
+    Grid->Reload(&record);
   }
 
   void Store() override {

@@ -128,6 +128,12 @@ void TListPart::Load() {
   Typed.reset();
 }
 
+void TListPart::ShowCurrent() {
+  const QSignalBlocker quiet(Combo);
+  Combo->setCurrentIndex(Items->CurrentIndex());
+  if (Typed) Combo->setEditText(ToQt(*Typed));
+}
+
 std::string TListPart::ItemName(std::string text) const {
   if (!Bar.LongNames && text.size() > NameLength) text.resize(NameLength);
   return text;
@@ -140,14 +146,13 @@ void TListPart::CommitItemName() {
   Host.LoadItem();
 }
 
-// The combo box already shows the chosen entry; a name typed over the
-// current one before the choice still goes to the current item.
+// The combo box shows the current item again before anything can read it:
+// settling moves the focus, and leaving the combo box names the current item
+// by what it shows. A name typed over the current one before the choice
+// still goes to the current item.
 void TListPart::Choose(int index) {
-  if (!Settled()) {
-    const QSignalBlocker quiet(Combo);
-    Combo->setCurrentIndex(Items->CurrentIndex());  // the item shown stays
-    return;
-  }
+  ShowCurrent();
+  if (!Settled()) return;
   if (Typed) Items->SetCurrentName(ItemName(*Typed));
   Host.StoreItem();
   if (index >= 0 && index < Items->Count() && index != Items->CurrentIndex()) {
@@ -187,6 +192,8 @@ void TListPart::Delete() {
   const QString question = "This will delete all information for this " + kind +
                            " - are you sure you want to delete it?";
   if (Host.ListPrompts().Ask(Host.ListWindow(), question, false) != TPrompts::TAnswer::Yes) return;
+  // What was refused in the item's boxes goes with it: the load of the next
+  // item discards it (TEntryField::SetItem).
   Items->DeleteCurrentItem();
   Host.LoadItem();
   Host.MarkChanged();

@@ -137,6 +137,8 @@ private:
             std::unique_ptr<TItemList> items);
   void MakeRow(QWidget* parent);
   void AddNow();
+  // The current item, or the name typed over it, whatever was chosen.
+  void ShowCurrent();
   bool Settled();
   std::string ItemName(std::string text) const;
 

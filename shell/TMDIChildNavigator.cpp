@@ -187,8 +187,12 @@ void TMDIChild::TreeView1Change(QTreeWidgetItem* node) {
       QTreeWidgetItem* left = CurrentNode;
       CurrentNode = node;  // before the page: the validation gate may make Messages current
       if (!ShowScreen(id)) {
-        CurrentNode = left;  // the page shown keeps what is typed, and its node
+        // The page shown keeps what is typed, and its node: now, and once a
+        // click has done selecting the node it fell on.
+        CurrentNode = left;
         MarkSelected(left);
+        QMetaObject::invokeMethod(
+            this, [this] { if (CurrentNode) MarkSelected(CurrentNode); }, Qt::QueuedConnection);
       }
     }
   }

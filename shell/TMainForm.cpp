@@ -226,6 +226,8 @@ void TMainForm::ActiveWindowChanged(QMdiSubWindow* window) {
   auto* child = qobject_cast<TMDIChild*>(window);
   if (child && child != LastActive && !PrintRunActive && LastActive && !LastActive->MayLeave()) {
     Mdi->setActiveSubWindow(LastActive);
+    // The switch brings the other window up once this returns.
+    QMetaObject::invokeMethod(LastActive, &QWidget::raise, Qt::QueuedConnection);
     LastActive->SettleEntry();
     UpdateCommandStates();
     return;

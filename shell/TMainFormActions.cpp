@@ -9,6 +9,7 @@
 #include "model/Globals.h"
 #include "platform/qt/EditCommands.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/TEntryField.h"
 #include "platform/qt/THtmlView.h"
 #include "platform/qt/TRefusalLine.h"
 
@@ -97,6 +98,7 @@ void TMainForm::CreateActions() {
   connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
           &TMainForm::UpdateCommandStates);
   connect(qApp, &QApplication::focusChanged, this, &TMainForm::UpdateCommandStates);
+  connect(&EntryMarks(), &TEntryMarks::Refusing, this, &TMainForm::UpdateCommandStates);
 }
 
 void TMainForm::CreateMenus() {
@@ -210,7 +212,8 @@ void TMainForm::UpdateCommandStates() {
        {actFileClose, actFileSaveAs, actExportToAscii, actPrintForms, actWindowCascade,
         actWindowTileHorizontally, actWindowTileVertically, actWindowArrangeAll, actNavigator})
     action->setEnabled(open);
-  actFileSave->setEnabled(active && active->Modified);
+  // Save stops at a refused text and says why, modified or not.
+  actFileSave->setEnabled(active && (active->Modified || !active->MayLeave()));
   actFilePrint->setEnabled(!open || (active && active->CanPrintPage()));
   actEditCut->setEnabled(open && CanEdit(TEditCommand::Cut, focused));
   actEditCopy->setEnabled(open && CanEdit(TEditCommand::Copy, focused));

@@ -180,14 +180,12 @@ bool TfEntryForm::SettleEntry() {
   return ::SettleEntry(*this, Prompts());
 }
 
-// Storing and loading the same item keeps what a field refused.
+// A field keeps what it refused through a load of the same item (TEntryField::Load).
 void TfEntryForm::LoadPage() {
   WasModified = Doc.Modified;
-  TRefusedTexts refused(*this);
   for (auto& part : Parts) part->Load();
   Loaded();
   for (const TDependency& dependency : Dependencies) ApplyDependency(dependency);
-  refused.PutBack();
   if (!WasModified) SetModified(false);
   TypingMarked = Touched = false;
 }
@@ -437,7 +435,6 @@ void TfEntryForm::Watch(QWidget* input) {
       connect(edit, &QLineEdit::textEdited, this, &TfEntryForm::EntryEdited);
     } else {
       connect(edit, &QLineEdit::textEdited, this, &TfEntryForm::DoChange);
-      edit->installEventFilter(this);
     }
     connect(edit, &QLineEdit::selectionChanged, this, [this] { Host.UpdateCommandStates(); });
   } else if (auto* memo = qobject_cast<QPlainTextEdit*>(input)) {
@@ -447,19 +444,15 @@ void TfEntryForm::Watch(QWidget* input) {
     memo->viewport()->installEventFilter(this);
   } else if (auto* button = qobject_cast<QAbstractButton*>(input)) {
     connect(button, &QAbstractButton::clicked, this, &TfEntryForm::DoChange);
-    button->installEventFilter(this);
   } else if (auto* combo = qobject_cast<QComboBox*>(input)) {
     connect(combo, &QComboBox::activated, this, &TfEntryForm::DoChange);
   }
 }
 
+// A memo is entered at its start with nothing selected.
 bool TfEntryForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease) {
-    SetModified(true);
-  } else if (event->type() == QEvent::FocusIn) {
-    // A memo is entered at its start with nothing selected.
+  if (event->type() == QEvent::FocusIn)
     if (auto* memo = qobject_cast<QPlainTextEdit*>(watched)) memo->moveCursor(QTextCursor::Start);
-  }
   return QWidget::eventFilter(watched, event);
 }
 
@@ -467,11 +460,6 @@ bool TfEntryForm::eventFilter(QObject* watched, QEvent* event) {
 void TfEntryForm::closeEvent(QCloseEvent* event) {
   SavePage();
   QWidget::closeEvent(event);
-}
-
-void TfEntryForm::mouseReleaseEvent(QMouseEvent* event) {
-  QWidget::mouseReleaseEvent(event);
-  SetModified(true);
 }
 
 void TfEntryForm::paintEvent(QPaintEvent*) {

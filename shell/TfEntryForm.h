@@ -172,7 +172,6 @@ protected:
 
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   TPageHost& Host;
@@ -244,6 +243,7 @@ public:
     for (const TBinding<R>& b : Bindings) {
       if (!Loads(b)) continue;
       TBoundControl& control = *Page.Control(b.Control);
+      control.SetItem(&record);
       if (b.Kind == TKind::OptionValue)
         control.SetInteger(record.*std::get<int R::*>(b.Field) == b.Options.Value ? 1 : 0);
       else

@@ -118,7 +118,10 @@ void TfMiniCalcBase::AddDialogButtons(std::function<void()> print) {
   const TfrmImageStore& images = TfrmImageStore::Instance();
   if (print) {
     vbPrint = AddBarButton("vbPrint", images.imgMCPrintButton);
-    connect(vbPrint, &TKelButton::clicked, this, std::move(print));
+    // The print shows what OK would take, or stops where OK would.
+    connect(vbPrint, &TKelButton::clicked, this, [this, print = std::move(print)] {
+      if (SettleEntry(*this, Host.Prompts())) print();
+    });
   }
   vbOK = AddButton("vbOK", images.imgOKButton, Accepted);
   vbCancel = AddButton("vbCancel", images.imgCancelButton, Rejected);

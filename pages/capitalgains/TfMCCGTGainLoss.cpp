@@ -6,6 +6,7 @@
 #include "platform/core/FixedText.h"
 #include "platform/core/Strings.h"
 #include "platform/core/TConvertError.h"
+#include "platform/qt/PendingEntry.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/TNumericField.h"
 #include "platform/qt/TPrompts.h"
@@ -113,6 +114,7 @@ void TfMCCGTGainLoss::LoadAsset() {
     cbDescription->setCurrentIndex(assets.CurrentIndex);
   }
   const TCGTAsset& asset = Asset();
+  ovcnInitialValue->SetItem(&asset);
   ovcnInitialValue->SetValue(asset.InitialValue);
   // A file may hold more expenses than the grid's rows: the grid grows.
   Rows.SetRowCount(std::max(ExpenseRows, asset.AllowableExpenses.Count()));
@@ -123,7 +125,7 @@ void TfMCCGTGainLoss::LoadAsset() {
     Rows.SetNumber(row, 1, expense->Amount);
     ++row;
   }
-  Grid->Reload();
+  Grid->Reload(&asset);
 }
 
 // A row without a date is dropped, whatever its amount.
@@ -146,9 +148,15 @@ void TfMCCGTGainLoss::StoreAsset() {
   expenses.CurrentIndex = 0;
 }
 
+// The list shows the current asset until what is typed for it is taken.
 void TfMCCGTGainLoss::cbDescriptionChange(int index) {
-  StoreAsset();
   TCGTAssetList& assets = Assets(Doc);
+  {
+    const QSignalBlocker quiet(cbDescription);
+    cbDescription->setCurrentIndex(assets.CurrentIndex);
+  }
+  if (!SettleEntry(*this, Host.Prompts())) return;
+  StoreAsset();
   if (index < 0 || index >= assets.Count() || index == assets.CurrentIndex) return;
   assets.CurrentIndex = index;
   LoadAsset();

@@ -215,6 +215,7 @@ void TfMCCompanyCars::LoadItem() {
   TCompanyCar& car = Car();
   for (const TBinding<TCompanyCar>& b : CarBindings) {
     TBoundControl& control = *Control(b.Control);
+    control.SetItem(&car);
     if (auto* number = std::get_if<double TCompanyCar::*>(&b.Field))
       control.SetNumber(b.Options.Rule == &WholeNumbers ? double(Trunc(car.**number)) : car.**number);
     else if (auto* text = std::get_if<std::string TCompanyCar::*>(&b.Field))

@@ -74,17 +74,3 @@ bool SettleOrDiscardEntry(QWidget& scope, TPrompts& prompts) {
   for (TEntryField* refused : RefusedEntries(scope)) refused->Revert();
   return true;
 }
-
-TRefusedTexts::TRefusedTexts(const QWidget& scope) {
-  for (TEntryField* field : scope.findChildren<TEntryField*>())
-    if (!field->IsAccepted()) Texts.push_back({field, field->KeptText(), field->text()});
-}
-
-void TRefusedTexts::PutBack() {
-  for (const TText& t : Texts) {
-    if (!t.Field || t.Field->KeptText() != t.Kept || !t.Field->isEnabled() || t.Field->isHidden())
-      continue;
-    t.Field->setText(t.Typed);
-    t.Field->ShowRefusal();
-  }
-}

@@ -6,11 +6,9 @@
 // here, so no route can drop a typed text without a word.
 #pragma once
 
-#include <QPointer>
 #include <QString>
 
 #include <functional>
-#include <vector>
 
 class QWidget;
 class TEntryField;
@@ -38,20 +36,3 @@ bool SettleEntry(QWidget& scope, TPrompts& prompts);
 // (false, as SettleEntry) or discards it, and every refused field inside
 // scope puts back the text it kept (true).
 bool SettleOrDiscardEntry(QWidget& scope, TPrompts& prompts);
-
-// A page stored and loaded again over the same item loses no refused text:
-// a field whose kept text the load left as it was shows its refused text
-// again, marked.
-class TRefusedTexts {
-public:
-  explicit TRefusedTexts(const QWidget& scope);
-  void PutBack();
-
-private:
-  struct TText {
-    QPointer<TEntryField> Field;
-    QString Kept;
-    QString Typed;
-  };
-  std::vector<TText> Texts;
-};

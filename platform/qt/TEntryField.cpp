@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -19,7 +20,12 @@ TEntryField::TEntryField(QWidget* parent) : QLineEdit(parent) {
     if (IsAccepted()) emit Edited();
   });
   connect(this, &QLineEdit::textChanged, this, [this] {
-    if (Marked && IsAccepted()) Mark({});
+    const bool refused = !IsAccepted();
+    if (Marked && !refused) Mark({});
+    if (refused != Refused) {
+      Refused = refused;
+      emit EntryMarks().Refusing(this);
+    }
   });
 }
 
@@ -28,10 +34,40 @@ QString TEntryField::BoxName() const {
   return accessibleName().isEmpty() ? objectName() : accessibleName();
 }
 
+// The kept text is the field's own form of the value (a picture field's
+// blanks), so the refused text steps aside while the value is set.
+void TEntryField::Load(const QString& value) {
+  if (IsAccepted()) {
+    setText(value);
+    Keep();
+    return;
+  }
+  const QString typed = text();
+  const int cursor = cursorPosition();
+  {
+    const QSignalBlocker quiet(this);
+    setText(value);
+    Keep();
+    setText(typed);
+    setCursorPosition(cursor);
+  }
+  ShowRefusal();
+}
+
+void TEntryField::SetItem(const void* item) {
+  if (item == Item) return;
+  Item = item;
+  if (!IsAccepted()) Discard();
+}
+
 void TEntryField::Revert() {
+  Discard();
+  emit textEdited(text());
+}
+
+void TEntryField::Discard() {
   setText(Kept);
   Mark({});
-  emit textEdited(text());
 }
 
 // A pop-up menu over the field is no leaving.

@@ -8,6 +8,11 @@
 // same value counts as unchanged. Edited reports only the user's edits that
 // leave a text it takes, so a refused text never marks a document modified.
 // Setting a text from code sends nothing.
+//
+// Every value the owner sets passes Load, the one place a refused text is
+// kept: a load of the item it was typed for leaves it on show, marked, over
+// the owner's value; only the user discards it (Esc, Revert, Discard), and it
+// goes with the first load of another item (SetItem) rather than show there.
 #pragma once
 
 #include <QLineEdit>
@@ -33,6 +38,15 @@ public:
   // The text shown is what the owner holds now, after loading or storing.
   void Keep() { Kept = text(); }
   const QString& KeptText() const { return Kept; }
+  // The owner's value shown and kept, unless the field holds a text it
+  // refuses: that stays, and Esc then puts back this value.
+  void Load(const QString& text);
+  // The item whose value the next loads bring; a refused text of another
+  // item is discarded first. None is an item too: the owner's only one.
+  void SetItem(const void* item);
+  // Puts the kept text back without counting as an edit: a route the user
+  // chose to end the entry by (No on closing, the item deleted).
+  void Discard();
   // A text it takes, with another value than the kept one.
   bool IsChanged() const { return IsAccepted() && !SameValue(Kept, text()); }
   // Puts the kept text back as the user's own edit, as Esc does.
@@ -52,16 +66,20 @@ private:
   void Mark(const QString& refusal);
 
   bool Marked = false;
+  bool Refused = false;  // as Refusing last told
   QString OwnHint;  // shown again once the mark goes
   QString Box;
   QString Kept;
+  const void* Item = nullptr;
 };
 
 // Tells whoever shows refusals (TRefusalLine) that a field's mark came or
-// went, wherever the field is.
+// went, and whoever offers the routes that settle (Save) that a field's text
+// turned from one it takes to one it refuses or back, wherever the field is.
 class TEntryMarks : public QObject {
   Q_OBJECT
 signals:
   void Changed(TEntryField* field);
+  void Refusing(TEntryField* field);
 };
 TEntryMarks& EntryMarks();

@@ -25,8 +25,7 @@ int TNumericField::IntegerValue() const {
 }
 
 void TNumericField::SetValue(double value) {
-  setText(ToQt(NumberText(value, NumberRule)));
-  Keep();
+  Load(ToQt(NumberText(value, NumberRule)));
 }
 
 // An unfinished "-" or "12.", or "1,000", shows as the value it stands for;

@@ -56,8 +56,7 @@ std::string TPictureField::Text() const {
 }
 
 void TPictureField::SetText(std::string_view text) {
-  setText(ToQt(text));
-  Keep();
+  Load(ToQt(text));
 }
 
 // The mask keeps the cursor where it was or puts it where the click fell,

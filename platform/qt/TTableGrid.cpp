@@ -202,12 +202,24 @@ TTableGrid::TTableGrid(TGridRows& rows, int dateEpoch, QWidget* parent)
           });
 }
 
-// The rows shown afresh put back what any cell was typing.
-void TTableGrid::Reload() {
+// A cell's refused text is the rows' own, as a field's is its item's
+// (TEntryField::SetItem): the same rows shown afresh keep it in the cell,
+// still being typed and marked; another item's rows discard it.
+void TTableGrid::Reload(const void* item) {
+  auto* refused = qobject_cast<TEntryField*>(Editor.data());
+  const bool keep = refused && !refused->IsAccepted() && item == Item;
+  const QString typed = keep ? refused->text() : QString();
+  const QModelIndex current = keep ? QModelIndex(EditorCell) : currentIndex();
+  const int row = current.row(), column = current.column();
+  Item = item;
   Editor = nullptr;
-  const QModelIndex current = currentIndex();
   Model->Reset();
-  if (current.isValid()) setCurrentIndex(Model->index(current.row(), current.column()));
+  if (!current.isValid()) return;
+  setCurrentIndex(Model->index(row, column));
+  if (auto* cell = qobject_cast<TEntryField*>(Editor.data()); keep && cell) {
+    cell->setText(typed);
+    cell->ShowRefusal();
+  }
 }
 
 void TTableGrid::EndEditing() {
@@ -258,6 +270,11 @@ QModelIndex TTableGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
 void TTableGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
   if (editor == Editor && hint != QAbstractItemDelegate::RevertModelCache && HoldsRefusal())
     return;
+  // Its mark goes now, not with the editor once events run: whoever shows
+  // the reason hears of it.
+  if (auto* entry = qobject_cast<TEntryField*>(editor);
+      entry && hint == QAbstractItemDelegate::RevertModelCache)
+    entry->Discard();
   const bool enter = hint == QAbstractItemDelegate::SubmitModelCache && editor == Editor &&
                      currentIndex() == EditorCell;
   QTableView::closeEditor(editor, hint);

@@ -26,8 +26,9 @@ public:
   TGridRows& Rows() { return GridRows; }
   int DateEpoch() const { return Epoch; }
   const TNumberRule& IntegerRule() const { return Integers; }
-  // Shows the rows afresh after code has changed them.
-  void Reload();
+  // Shows the rows afresh after code has changed them: the rows of the item
+  // given (a cell's refused text stays only with the same item's).
+  void Reload(const void* item = nullptr);
   // The cell being typed reaches the rows.
   void EndEditing();
   // The same move a key makes, for the current cell.
@@ -58,4 +59,5 @@ private:
   TGridModel* Model = nullptr;
   QPointer<QWidget> Editor;  // of the cell being edited
   QPersistentModelIndex EditorCell;
+  const void* Item = nullptr;  // whose rows are shown
 };

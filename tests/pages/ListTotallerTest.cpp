@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -163,6 +164,20 @@ TEST_F(ListTotaller, ARefusedAmountStopsOKAtItsCell) {
   EXPECT_TRUE(Host.Scripted.Notices[0].startsWith(
       "The box \"Amount received, row 1\" cannot take \"1,00\": Commas only between groups "
       "of three digits."));
+}
+
+// The dialog's reason line says why a cell refuses its text, and Esc in
+// the cell takes the reason away with the text.
+TEST_F(ListTotaller, EscInARefusedCellClearsTheReasonLine) {
+  Run("TfMCIntGross", [](TfListTotaller& t) {
+    auto* line = t.findChild<QLabel*>("RefusalLine");
+    ASSERT_NE(line, nullptr);
+    TypeCells(*t.Grid, 0, {"Bank A", "", "1,00"});
+    EXPECT_TRUE(line->text().startsWith("The box \"Amount received, row 1\" cannot take \"1,00\""))
+        << line->text().toStdString();
+    QTest::keyClick(t.Grid->CellEditor(), Qt::Key_Escape);
+    EXPECT_EQ(line->text(), "");
+  }, false);
 }
 
 TEST_F(ListTotaller, TheReportHoldsTheKeptRowsInTheLinesOfTheReport) {

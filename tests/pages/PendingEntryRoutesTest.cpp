@@ -142,7 +142,7 @@ TEST_F(PendingEntryRoutes, ARefusedTextLeavesACleanDocumentCleanAndSaysWhyOnTheS
   Child->SetModified(false);
   Type(*Child->CurrentPage, Box, "-50");
   EXPECT_FALSE(Child->Modified);
-  EXPECT_FALSE(Main->actFileSave->isEnabled());
+  EXPECT_TRUE(Main->actFileSave->isEnabled());  // to stop at the box and say why
   Child->SelectPosition(SummaryPosition);
   auto* line = Main->findChild<QLabel*>("RefusalLine");
   ASSERT_NE(line, nullptr);

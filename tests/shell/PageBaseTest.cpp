@@ -153,22 +153,36 @@ TEST_F(PageBase, LoadingNeverMakesACleanDocumentModified) {
   EXPECT_TRUE(Doc.Modified);
 }
 
-TEST_F(PageBase, EveryEditAndEveryClickIntoAnInputMarksTheDocument) {
+// Only a change marks the document: a click into a box or on the page
+// itself, the focus moving and a reload change nothing.
+TEST_F(PageBase, EveryEditMarksTheDocumentAndNothingElseDoes) {
   Record().ClaimingNonResidence = 1;
-  const std::function<void()> edits[] = {
-      [&] { QTest::keyClicks(Find<QLineEdit>("edCountry"), "F"); },
-      [&] { QTest::keyClicks(Find<QPlainTextEdit>("moInfo"), "x"); },
-      [&] { QTest::mouseClick(Find<QLineEdit>("edCountry"), Qt::LeftButton); },
-      [&] { QTest::mouseClick(Find<QCheckBox>("vcbClaiming"), Qt::LeftButton); },
-      [&] { QTest::mouseClick(Find<QRadioButton>("vrbYes"), Qt::LeftButton); },
-      [&] { Find<QComboBox>("cbStay")->activated(1); },
-      [&] { QTest::mouseClick(Page.get(), Qt::LeftButton, {}, QPoint(790, 690)); },
+  const struct {
+    const char* Step;
+    std::function<void()> Take;
+    bool Marks;
+  } steps[] = {
+      {"typing", [&] { QTest::keyClicks(Find<QLineEdit>("edCountry"), "F"); }, true},
+      {"typing in a memo", [&] { QTest::keyClicks(Find<QPlainTextEdit>("moInfo"), "x"); }, true},
+      {"a tick", [&] { QTest::mouseClick(Find<QCheckBox>("vcbClaiming"), Qt::LeftButton); }, true},
+      {"a radio button", [&] { QTest::mouseClick(Find<QRadioButton>("vrbYes"), Qt::LeftButton); }, true},
+      {"a choice", [&] { Find<QComboBox>("cbStay")->activated(1); }, true},
+      {"a click into a box", [&] { QTest::mouseClick(Find<QLineEdit>("edCountry"), Qt::LeftButton); }, false},
+      {"a click on the page", [&] { QTest::mouseClick(Page.get(), Qt::LeftButton, {}, QPoint(790, 690)); }, false},
+      {"the focus moving",
+       [&] {
+         Find<QLineEdit>("edCountry")->setFocus();
+         Find<QPlainTextEdit>("moInfo")->setFocus();
+       },
+       false},
+      {"a reload", [&] { Page->LoadPage(); }, false},
   };
-  for (std::size_t i = 0; i < std::size(edits); ++i) {
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.Step);
     Page->LoadPage();
     Doc.Modified = false;
-    edits[i]();
-    EXPECT_TRUE(Doc.Modified) << "edit " << i;
+    step.Take();
+    EXPECT_EQ(Doc.Modified, step.Marks);
   }
 }
 

@@ -192,13 +192,17 @@ TEST_F(NumericField, LeavingARefusedTextMarksTheFieldUntilItHoldsAValue) {
   EXPECT_EQ(field->text(), "50.00");
   EXPECT_EQ(field->Value(), 50);
 
-  // A value set from code takes the mark away too.
+  // A value set from code never replaces a refused text; Esc puts it back.
   field->setFocus();
   field->selectAll();
   QTest::keyClicks(field, "x");
   other->setFocus();
   ASSERT_TRUE(field->IsMarked());
   field->SetValue(75);
+  EXPECT_TRUE(field->IsMarked());
+  EXPECT_EQ(field->text(), "x");
+  QTest::keyClick(field, Qt::Key_Escape);
+  EXPECT_EQ(field->text(), "75.00");
   EXPECT_FALSE(field->IsMarked());
 }
 

@@ -1,9 +1,10 @@
 // Settling the entry being typed before a route goes on: a text the field
 // takes lets it on, a refused one stops it at its box and says why, closing
-// may discard it, and a reload of the same values keeps it.
+// may discard it, and a load of the same item keeps it.
 #include "QtApplication.h"
 #include "ScriptedPrompts.h"
 #include "platform/qt/PendingEntry.h"
+#include "platform/qt/TDateField.h"
 #include "platform/qt/TNumericField.h"
 #include "platform/qt/TRefusalLine.h"
 
@@ -127,16 +128,33 @@ TEST_F(PendingEntry, ANarrowLineShortensTheBoxNameAndKeepsTheReason) {
   EXPECT_TRUE(line.text().contains(box));
 }
 
-TEST_F(PendingEntry, AReloadOfTheSameValuesKeepsTheRefusedText) {
+// A load of the item the text was typed for keeps it, whatever value the
+// item now holds, and Esc then puts back that value; a load of another item
+// discards it, so it never shows there; a date keeps its own form.
+TEST_F(PendingEntry, ALoadKeepsARefusedTextOnItsOwnItemOnly) {
+  const int acme = 0, beta = 0;
+  Pay->SetItem(&acme);
   TypeOver(*Pay, "-50");
-  TRefusedTexts same(Window);
-  Pay->SetValue(75);
-  same.PutBack();
+  Pay->SetItem(&acme);
+  Pay->SetValue(80);
   EXPECT_EQ(Pay->text(), "-50");
   EXPECT_TRUE(Pay->IsMarked());
-
-  TRefusedTexts other(Window);
-  Pay->SetValue(80);  // another item's value
-  other.PutBack();
+  QTest::keyClick(Pay, Qt::Key_Escape);
   EXPECT_EQ(Pay->text(), "80.00");
+  EXPECT_FALSE(Pay->IsMarked());
+
+  TypeOver(*Pay, "-50");
+  Pay->SetItem(&beta);
+  Pay->SetValue(90);
+  EXPECT_EQ(Pay->text(), "90.00");
+  EXPECT_FALSE(Pay->IsMarked());
+
+  TDateField date(PageDateEpoch, &Window);
+  date.SetText("01/06/2000");
+  date.setText("31/02/2000");
+  date.SetText("");
+  EXPECT_EQ(date.displayText(), "31/02/2000");
+  QTest::keyClick(&date, Qt::Key_Escape);
+  EXPECT_EQ(date.Text(), "");
+  EXPECT_FALSE(date.IsChanged());
 }

@@ -17,7 +17,15 @@ std::vector<TGridColumn> Columns(bool lockMiddle = false) {
           {"Paid", TCellKind::Check, 40}};
 }
 
-class TableGrid : public QtTest {};
+class TableGrid : public QtTest {
+protected:
+  static void TypeOver(TTableGrid& grid, const char* text) {
+    auto* editor = qobject_cast<QLineEdit*>(grid.CellEditor());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+  }
+};
 
 }  // namespace
 
@@ -142,6 +150,44 @@ TEST_F(TableGrid, ACellHoldingARefusedTextIsNotLeftAndEscPutsItsValueBack) {
   QTest::keyClick(editor, Qt::Key_Tab);
   EXPECT_EQ(rows.Number(1, 1), 1000);
   EXPECT_GE(edits.count(), 1);
+}
+
+// The rows shown afresh keep a cell's refused text when they are the same
+// item's, and the cell is still being typed; another item's rows discard it.
+// Esc takes the mark away at once, not once the editor is gone.
+TEST_F(TableGrid, AReloadKeepsARefusedCellOnItsOwnItemOnly) {
+  TGridRows rows(Columns(), 3);
+  const int acme = 0, beta = 0;
+  TTableGrid grid(rows);
+  grid.resize(300, 200);
+  grid.show();
+  grid.setFocus();
+  grid.Reload(&acme);
+  const QModelIndex cell = grid.model()->index(1, 1);
+  grid.setCurrentIndex(cell);
+  TypeOver(grid, "1,00");
+  rows.SetNumber(1, 1, 80);
+  grid.Reload(&acme);
+  auto* editor = qobject_cast<TEntryField*>(grid.CellEditor());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(grid.currentIndex(), cell);
+  EXPECT_EQ(editor->text(), "1,00");
+  EXPECT_TRUE(editor->IsMarked());
+  QTest::keyClick(editor, Qt::Key_Tab);
+  EXPECT_EQ(grid.currentIndex(), cell);
+
+  QSignalSpy marks(&EntryMarks(), &TEntryMarks::Changed);
+  QTest::keyClick(editor, Qt::Key_Escape);
+  EXPECT_FALSE(editor->IsMarked());
+  EXPECT_GE(marks.count(), 1);
+  rows.SetNumber(0, 1, 90);
+  grid.setCurrentIndex(grid.model()->index(0, 1));
+  TypeOver(grid, "1,00");
+  grid.Reload(&beta);
+  editor = qobject_cast<TEntryField*>(grid.CellEditor());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), "90.00");
+  EXPECT_FALSE(editor->IsMarked());
 }
 
 // Leaving a cell being edited for another row goes to that row's cell and
