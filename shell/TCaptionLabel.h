@@ -3,20 +3,19 @@
 // would.
 #pragma once
 
+#include "TWrappedLabel.h"
+
 #include <QAbstractButton>
-#include <QLabel>
 #include <QMouseEvent>
 
-class TCaptionLabel : public QLabel {
+class TCaptionLabel : public TWrappedLabel {
 public:
   TCaptionLabel(const QString& text, QAbstractButton& button, QWidget* parent)
-      : QLabel(text, parent), Button(button) {
-    setWordWrap(true);
-  }
+      : TWrappedLabel(text, parent), Button(button) {}
 
 protected:
   void mouseReleaseEvent(QMouseEvent* event) override {
-    QLabel::mouseReleaseEvent(event);
+    TWrappedLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && Button.isEnabled()) Button.click();
   }
 

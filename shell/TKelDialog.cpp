@@ -72,8 +72,12 @@ TKelDialog::TKelDialog(const QString& title, QWidget* parent)
   layout->addWidget(Buttons);
   // A window's layout keeps to its items' minimum heights, not to the height
   // a wrapped text needs at the window's width, so the lines are counted here.
+  // A line that says nothing needs none: a label never given a text has no
+  // height for a width (-1).
   connect(Refusal, &TRefusalLine::Said, this, [this, layout] {
-    Refusal->setMinimumHeight(Refusal->heightForWidth(layout->contentsRect().width()));
+    Refusal->setMinimumHeight(Refusal->text().isEmpty()
+                                  ? 0
+                                  : Refusal->heightForWidth(layout->contentsRect().width()));
   });
   QPalette frame = palette();
   frame.setColor(QPalette::Window, Colour(FrameColour));

@@ -6,6 +6,7 @@
 #include "TChoiceBox.h"
 #include "TKelButton.h"
 #include "TKelHints.h"
+#include "TWrappedLabel.h"
 #include "TfDlgAddInfo.h"
 #include "TfrmImageStore.h"
 #include "TileGraphic.h"
@@ -338,12 +339,9 @@ void TfEntryForm::AddControl(const TBindingInfo& info, TTable& table) {
     input = button;
     break;
   }
-  case TKind::Label: {
-    auto* text = new QLabel(QString::fromUtf8(info.Options.Text ? info.Options.Text : ""), owner);
-    text->setWordWrap(true);
-    input = text;
+  case TKind::Label:
+    input = new TWrappedLabel(QString::fromUtf8(info.Options.Text ? info.Options.Text : ""), owner);
     break;
-  }
   case TKind::Button:
     input = new QPushButton(caption, owner);
     break;
@@ -399,8 +397,7 @@ void TfEntryForm::AddControl(const TBindingInfo& info, TTable& table) {
       break;
     }
     if (*info.Caption || info.Kind != TKind::Label) {
-      label = new QLabel(caption, owner);
-      label->setWordWrap(true);
+      label = new TWrappedLabel(caption, owner);
       label->setFixedWidth(CaptionWidth);
       label->setBuddy(input);
       grid.addWidget(label, row, 0, info.Kind == TKind::Memo ? Qt::AlignTop : Qt::AlignVCenter);

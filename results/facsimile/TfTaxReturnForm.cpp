@@ -97,9 +97,6 @@ TfTaxReturnForm::TfTaxReturnForm(TTaxDocument& doc, TPageHost& host, QWidget* pa
   connect(cbZoom, &QComboBox::currentIndexChanged, this, &TfTaxReturnForm::cbZoomChange);
 
   KELTaxFormWindow1->SetZoom(0.5);
-  // A machine without the forms' faces hears so on its first form, once.
-  if (const QString notice = FormFaces().MissingNotice(); !notice.isEmpty())
-    Prompts().Notice(this, notice);
   // Without an engine (windows tested alone) there is nothing to refresh.
   if (CalcEngine) {
     CalcEngine->Refresh();
@@ -212,6 +209,20 @@ bool TfTaxReturnForm::KELTaxFormWindow1KeyDown(const QKeyEvent& key) {
     return false;
   }
   return true;
+}
+
+// Queued: the screen change that shows the page ends before a notice opens.
+void TfTaxReturnForm::showEvent(QShowEvent* event) {
+  TfEntryForm::showEvent(event);
+  QMetaObject::invokeMethod(this, &TfTaxReturnForm::TellMissingFaces, Qt::QueuedConnection);
+}
+
+// A machine without the forms' faces hears so once, on a form page that is
+// up; a print run keeps it for the next page shown.
+void TfTaxReturnForm::TellMissingFaces() {
+  if (PrintRunActive || !isVisible()) return;
+  if (const QString notice = FormFaces().MissingNotice(); !notice.isEmpty())
+    Prompts().Notice(this, notice);
 }
 
 // Clicks on the page, its window and its tool panel change nothing.

@@ -114,8 +114,10 @@ protected:
 
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
 private:
+  void TellMissingFaces();
   void ShowPage(int page);
   // Where the pages go: false when the user cancels.
   bool ChooseTarget(TPrintSession& session, bool withRange, int& from, int& to);

@@ -1,31 +1,12 @@
 // Every page the program registers, built once: each binding's kind fits the
 // type of the field it edits, and its control carries the binding's name.
-#include "PageHostDouble.h"
+#include "EnginePageTest.h"
 #include "app/PageMakers.h"
-#include "engine/TFiscora.h"
-#include "platform/core/TIniFile.h"
-#include "shell/EngineLink.h"
 #include "shell/Screens.h"
 #include "shell/TKelButton.h"
 #include "shell/TPageFactory.h"
 
-namespace {
-
-// As in the program, the engine is there before any page is made: the
-// official-form screens read it as they are built.
-class BindingTables : public PageTest {
-protected:
-  BindingTables() {
-    CreateCalcEngine(TIniFile{SourcePath("data/FR2001.INI")});
-    AttachCalcEngine(&Doc, nullptr);
-  }
-  ~BindingTables() override {
-    AttachCalcEngine(nullptr, nullptr);
-    DestroyCalcEngine();
-  }
-};
-
-}  // namespace
+class BindingTables : public EnginePageTest {};
 
 TEST_F(BindingTables, EveryKindFitsItsFieldOnEveryRegisteredPage) {
   TPageFactory factory;

@@ -1,6 +1,7 @@
 // The facsimile base: paging, zoom and keys, and print runs to the
 // recording target, with a test form of eight pages.
 #include "../platform/qt/PdfFile.h"
+#include "../platform/qt/QtWarnings.h"
 #include "FacsimileLayoutCheck.h"
 #include "PageHostDouble.h"
 #include "TestForms.h"
@@ -132,6 +133,16 @@ TEST_F(Facsimile, PrintingPagesTitlesEachAndMovesTheMeterBeforeIt) {
   EXPECT_EQ(form.CurrentPage, 5);
   EXPECT_EQ(form.PrintProgressDialog, nullptr);
   EXPECT_FALSE(PrintRunActive);
+}
+
+// The progress dialog comes and goes on a page that is up, focus moving with it.
+TEST_F(Facsimile, APrintRunLogsNoQtWarning) {
+  TfTestForm form(Doc, Host);
+  form.show();
+  const TQtWarnings warnings;
+  form.PrintPages(1, 8);
+  EXPECT_EQ(Titles().size(), 8u);
+  EXPECT_EQ(warnings.Logged.join("\n").toStdString(), "");
 }
 
 TEST_F(Facsimile, AOnePageRangeAndACancelledRun) {
