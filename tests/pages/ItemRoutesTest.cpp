@@ -8,6 +8,7 @@
 #include "app/PageMakers.h"
 #include "model/Globals.h"
 #include "model/TTaxDocument.h"
+#include "platform/core/AtomicFile.h"
 #include "pages/capitalgains/TfMCCGTGainLoss.h"
 #include "pages/minicalc/TfListTotaller.h"
 #include "pages/minicalc/TfMCCompanyCars.h"
@@ -25,9 +26,7 @@
 #include <QMdiArea>
 #include <QTreeWidget>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 namespace {
 
@@ -41,13 +40,6 @@ constexpr int DisposalsScreen = 8300;
 constexpr int SummaryPosition = 90;
 
 const std::vector<std::string> BothJobs{"Acme Ltd", "Beta plc"};
-
-std::string FileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::vector<std::string> JobNames(const TTaxDocument& doc) {
   std::vector<std::string> names;
@@ -93,12 +85,10 @@ protected:
     assets.Add().Description = "Shares";
     assets.CurrentIndex = 0;
     doc.SaveToFile(Path);
-    OnDisk = FileText(Path);
+    OnDisk = ReadFileBytes(Path);
 
     TMainForm& main = NewMainForm();
-    RegisterPageMakers(main.PageFactory);
-    main.OpenDocument(Path);
-    Child = main.ActiveDocumentWindow();
+    Child = OpenWithEveryPage(main, Path);
     ASSERT_NE(Child, nullptr);
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));  // leaving a box is felt
@@ -246,7 +236,7 @@ TEST_F(ItemRoutes, SaveIsOfferedForARefusedTextAloneAndStopsAtIt) {
   ExpectKept(*field, "25,0");
   ExpectToldAbout(*field);
   EXPECT_EQ(Main->focusWidget(), field);
-  EXPECT_EQ(FileText(Path), OnDisk);
+  EXPECT_EQ(ReadFileBytes(Path), OnDisk);
 
   QTest::keyClick(field, Qt::Key_Escape);
   EXPECT_FALSE(Main->actFileSave->isEnabled());
@@ -380,6 +370,6 @@ TEST_F(ItemRoutes, EveryRouteInsideACalculatorStopsAtARefusedText) {
     EXPECT_EQ(Doc().CapitalGains.Assets.CurrentIndex, 0);
     EXPECT_EQ(Doc().CapitalGains.Assets[0].InitialValue, 100);
     EXPECT_EQ(Doc().CapitalGains.Assets[0].AllowableExpenses[0].Amount, 0);
-    EXPECT_EQ(FileText(Path), OnDisk);
+    EXPECT_EQ(ReadFileBytes(Path), OnDisk);
   }
 }

@@ -1,6 +1,6 @@
-// What a user does on a page, for the page tests: open it, type over a
-// field, pick a combo box entry, run a list totaller; and every registered page of a range of
-// screens opened in turn.
+// What a user does on a page, for the page tests: open it, or the program on
+// a document; type over a field, pick a combo box entry, run a list totaller;
+// and every registered page of a range of screens opened in turn.
 #pragma once
 
 #include "PageHostDouble.h"
@@ -8,6 +8,8 @@
 #include "pages/minicalc/TfListTotaller.h"
 #include "shell/Screens.h"
 #include "shell/TKelButton.h"
+#include "shell/TMDIChild.h"
+#include "shell/TMainForm.h"
 #include "shell/TPageFactory.h"
 
 #include <QComboBox>
@@ -17,6 +19,14 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// The document at the path in a window of the program, with every page the
+// program registers; none when it did not open.
+inline TMDIChild* OpenWithEveryPage(TMainForm& main, const std::string& path) {
+  RegisterPageMakers(main.PageFactory);
+  main.OpenDocument(path);
+  return main.ActiveDocumentWindow();
+}
 
 template <class TPage> std::unique_ptr<TPage> OpenPage(TTaxDocument& doc, TPageHost& host) {
   auto page = std::make_unique<TPage>(doc, host, nullptr);

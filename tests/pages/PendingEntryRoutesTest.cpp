@@ -6,6 +6,7 @@
 #include "ShellTest.h"
 #include "app/PageMakers.h"
 #include "model/TTaxDocument.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/qt/TNumericField.h"
 
 #include <QAction>
@@ -14,9 +15,7 @@
 #include <QLabel>
 #include <QMdiArea>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 namespace {
 
@@ -27,13 +26,6 @@ constexpr int SummaryPosition = 90;
 const char* const Box = "ovcnTaxableIncome";
 const QString Refusal = "The box \"Taxable income\" cannot take \"-50\": No minus sign in this box.";
 
-std::string FileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class PendingEntryRoutes : public ShellTest {
 protected:
   // The document was changed before, so Save is offered; then the user typed
@@ -43,11 +35,9 @@ protected:
     TTaxDocument doc;
     doc.Income.Employment.JobList[0].TaxablePay = 75;
     doc.SaveToFile(Path);
-    OnDisk = FileText(Path);
+    OnDisk = ReadFileBytes(Path);
     TMainForm& main = NewMainForm();
-    RegisterPageMakers(main.PageFactory);
-    main.OpenDocument(Path);
-    Child = main.ActiveDocumentWindow();
+    Child = OpenWithEveryPage(main, Path);
     ASSERT_NE(Child, nullptr);
     ASSERT_TRUE(Child->SelectScreen(IncomeAndTaxPaidScreen));
     Field = Child->CurrentPage->findChild<TNumericField*>(Box);
@@ -105,7 +95,7 @@ TEST_F(PendingEntryRoutes, EveryRouteStopsOrAsksAndTheTypedTextStays) {
     const std::vector<QString>& told = r.Asks ? Prompts->Questions : Prompts->Notices;
     ASSERT_EQ(told.size(), 1u);
     EXPECT_TRUE(told[0].startsWith(Refusal)) << told[0].toStdString();
-    EXPECT_EQ(FileText(Path), OnDisk);
+    EXPECT_EQ(ReadFileBytes(Path), OnDisk);
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(other)));
     EXPECT_TRUE(Prompts->FileQuestions.empty());
     EXPECT_EQ(Child->Doc->Income.Employment.JobList[0].TaxablePay, 75);
@@ -130,7 +120,7 @@ TEST_F(PendingEntryRoutes, APutRightTextIsSavedAndADiscardedOneNever) {
   Child->close();
   ProcessEvents();
   EXPECT_TRUE(Main->DocumentWindows().empty());
-  EXPECT_EQ(FileText(Path), OnDisk);
+  EXPECT_EQ(ReadFileBytes(Path), OnDisk);
   ASSERT_EQ(Prompts->Questions.size(), 2u);
   EXPECT_TRUE(Prompts->Questions[1].startsWith("Do you want to save the file"));
 }
