@@ -112,6 +112,18 @@ protected:
     return field;
   }
 
+  // Types "1,00" over the amount in the grid's first row, and stays there.
+  static TEntryField* TypeRefusedCell(TTableGrid& grid, int column) {
+    grid.setFocus();
+    grid.setCurrentIndex(grid.model()->index(0, column));
+    auto* cell = qobject_cast<TEntryField*>(grid.CellEditor());
+    EXPECT_NE(cell, nullptr);
+    if (!cell) return nullptr;
+    cell->selectAll();
+    QTest::keyClicks(cell, "1,00");
+    return cell;
+  }
+
   // Every notice says which box refused what.
   void ExpectToldAbout(const TEntryField& field) {
     ASSERT_FALSE(Prompts->Notices.empty());
@@ -324,13 +336,9 @@ TEST_F(ItemRoutes, EveryRouteInsideACalculatorStopsAtARefusedText) {
       {"the asset list with a refused cell", DisposalsScreen, "vrMCCGTGainLoss",
        [this](QDialog& dialog) {
          TTableGrid& grid = *dynamic_cast<TfMCCGTGainLoss&>(dialog).Grid;
-         grid.setFocus();
-         grid.setCurrentIndex(grid.model()->index(0, 1));
-         auto* cell = qobject_cast<TEntryField*>(grid.CellEditor());
-         ASSERT_NE(cell, nullptr);
-         cell->selectAll();
-         QTest::keyClicks(cell, "1,00");
+         TEntryField* cell = TypeRefusedCell(grid, 1);
          Choose(dialog, "cbDescription", 1);
+         ASSERT_NE(cell, nullptr);
          ASSERT_EQ(grid.CellEditor(), cell);
          ExpectKept(*cell, "1,00");
          ExpectToldAbout(*cell);
@@ -339,11 +347,8 @@ TEST_F(ItemRoutes, EveryRouteInsideACalculatorStopsAtARefusedText) {
       {"the totaller's Print", InterestScreen, "vrMCIntGross",
        [this](QDialog& dialog) {
          TTableGrid& grid = *dynamic_cast<TfListTotaller&>(dialog).Grid;
-         grid.setFocus();
-         grid.setCurrentIndex(grid.model()->index(0, grid.model()->columnCount() - 1));
-         auto* cell = qobject_cast<TEntryField*>(grid.CellEditor());
+         TEntryField* cell = TypeRefusedCell(grid, grid.model()->columnCount() - 1);
          ASSERT_NE(cell, nullptr);
-         QTest::keyClicks(cell, "1,00");
          dynamic_cast<TfMiniCalcBase&>(dialog).vbPrint->click();
          ExpectKept(*cell, "1,00");
          ExpectToldAbout(*cell);
