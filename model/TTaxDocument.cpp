@@ -52,7 +52,7 @@ bool TTaxDocument::Load(std::string_view bytes, std::string& refusal,
     scannedFailure = std::current_exception();
   }
   TTaxDocument other;
-  other.CorrelationID = CorrelationID; // a file older than 7 holds none
+  other.CorrelationID = CorrelationID;  // a file older than 7 holds none
   try {
     other.LoadUnder(!scanned, bytes, refusal, sourceName);
   } catch (const TInOutError&) {
@@ -143,20 +143,18 @@ void TTaxDocument::SaveToFile(const std::string& path) {
 // Memory may hold what no file can: a date such as 31/02/1960, an emptied
 // list. Such bytes would replace a document that opens with one that does not.
 void TTaxDocument::RefuseUnlessItReadsBack(const std::string& path, const std::string& bytes) {
-  const auto refuse = [&](const std::string& why) {
-    throw TInOutError(path, 0,
-                      "the document was not saved, because the file it would make " + why +
-                          "; the file was left as it was");
-  };
   TTaxDocument copy;
-  std::string refusal;
+  std::string problem;
   try {
-    if (!copy.Load(std::string_view(bytes), refusal)) refuse("would be refused: " + refusal);
+    if (!copy.Load(std::string_view(bytes), problem))
+      problem = "not open again once saved (" + problem + ")";
   } catch (const TInOutError& e) {
-    refuse("would not open again (" + e.What +
-           (e.LineNo > 0 ? " at line " + std::to_string(e.LineNo) : "") + ")");
+    problem = "not open again once saved (line " + std::to_string(e.LineNo) + ": " + e.What + ")";
   }
-  if (copy.SaveToBytes() != bytes) refuse("would not read back as the same document");
+  if (problem.empty() && copy.SaveToBytes() != bytes) problem = "not read back the same once saved";
+  if (!problem.empty())
+    throw TInOutError(path, 0,
+                      "the document as it stands would " + problem + ", so nothing was written");
 }
 
 void TTaxDocument::Report(std::ostream& out) const {

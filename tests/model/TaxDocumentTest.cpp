@@ -796,7 +796,7 @@ TEST_F(TaxDocument, ANoteThatLooksLikeTheOlderPartnerLayoutOpensAgain) {
       const std::string path = folder.Path("ann.tax");
       doc.SaveToFile(path);
       const std::string bytes = ReadFileBytes(path);
-      EXPECT_TRUE(ScanForOldPartnerLayout(bytes)); // what the scan alone would misread
+      EXPECT_TRUE(ScanForOldPartnerLayout(bytes));  // what the scan alone would misread
 
       TTaxDocument reloaded;
       std::string refusal;
@@ -834,10 +834,10 @@ TEST_F(TaxDocument, ASaveThatWouldNotLoadBackIsRefusedAndTheFileKept) {
       ADD_FAILURE() << "saved";
     } catch (const TInOutError& e) {
       EXPECT_EQ(e.FileName, path);
-      EXPECT_TRUE(e.What.starts_with("the document was not saved, because the file it would make "
-                                     "would not open again"))
+      EXPECT_TRUE(e.What.starts_with("the document as it stands would not open again once saved "
+                                     "(line "))
           << e.What;
-      EXPECT_TRUE(e.What.ends_with("; the file was left as it was")) << e.What;
+      EXPECT_TRUE(e.What.ends_with("), so nothing was written")) << e.What;
     }
     EXPECT_EQ(ReadFileBytes(path), before);
     EXPECT_EQ(folder.Files(), 1);
