@@ -747,7 +747,11 @@ using TNoteOf = TStringList& (*)(TTaxDocument&);
 
 class TSaveFolder {
 public:
-  TSaveFolder() : Folder(std::filesystem::temp_directory_path() / "tax-document-read-back") {
+  // One a test: the tests of a run may run side by side.
+  TSaveFolder()
+      : Folder(std::filesystem::temp_directory_path() /
+               ("tax-document-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
     std::filesystem::remove_all(Folder);
     std::filesystem::create_directories(Folder);
   }
