@@ -14,6 +14,7 @@
 #include "platform/core/TLineWriter.h"
 #include "platform/core/TextLines.h"
 
+#include <exception>
 #include <sstream>
 
 namespace {
@@ -38,9 +39,35 @@ bool TTaxDocument::Load(std::istream& in, std::string& refusal, const std::strin
   return Load(buffer.view(), refusal, sourceName);
 }
 
+// The scan reads the notes too, and a note may look like the older layout: when the file does not
+// load whole under the layout the scan found, the other one is tried, and the one that loads whole
+// is taken. When neither does, the scanned layout's failure is the one reported.
 bool TTaxDocument::Load(std::string_view bytes, std::string& refusal,
                         const std::string& sourceName) {
-  OldPartnerLayout = ScanForOldPartnerLayout(bytes);
+  const bool scanned = ScanForOldPartnerLayout(bytes);
+  std::exception_ptr scannedFailure;
+  try {
+    return LoadUnder(scanned, bytes, refusal, sourceName);
+  } catch (const TInOutError&) {
+    scannedFailure = std::current_exception();
+  }
+  TTaxDocument other;
+  other.CorrelationID = CorrelationID;  // a file older than 7 holds none
+  try {
+    other.LoadUnder(!scanned, bytes, refusal, sourceName);
+  } catch (const TInOutError&) {
+    OldPartnerLayout = scanned;
+    std::rethrow_exception(scannedFailure);
+  }
+  other.FileName = std::move(FileName);
+  other.Modified = Modified;
+  *this = std::move(other);
+  return true;
+}
+
+bool TTaxDocument::LoadUnder(bool oldPartnerLayout, std::string_view bytes, std::string& refusal,
+                             const std::string& sourceName) {
+  OldPartnerLayout = oldPartnerLayout;
 
   // The first line is compared before the reader asks it to be whole, so any
   // other file, an empty one too, is refused rather than called damaged.
@@ -107,7 +134,28 @@ std::string TTaxDocument::SaveToBytes() {
 
 void TTaxDocument::Save(std::ostream& out) { WriteBytes(out, SaveToBytes(), FileName); }
 
-void TTaxDocument::SaveToFile(const std::string& path) { WriteFileAtomically(path, SaveToBytes()); }
+void TTaxDocument::SaveToFile(const std::string& path) {
+  const std::string bytes = SaveToBytes();
+  RefuseUnlessItReadsBack(path, bytes);
+  WriteFileAtomically(path, bytes);
+}
+
+// Memory may hold what no file can: a date such as 31/02/1960, an emptied
+// list. Such bytes would replace a document that opens with one that does not.
+void TTaxDocument::RefuseUnlessItReadsBack(const std::string& path, const std::string& bytes) {
+  TTaxDocument copy;
+  std::string problem;
+  try {
+    if (!copy.Load(std::string_view(bytes), problem))
+      problem = "not open again once saved (" + problem + ")";
+  } catch (const TInOutError& e) {
+    problem = "not open again once saved (line " + std::to_string(e.LineNo) + ": " + e.What + ")";
+  }
+  if (problem.empty() && copy.SaveToBytes() != bytes) problem = "not read back the same once saved";
+  if (!problem.empty())
+    throw TInOutError(path, 0,
+                      "the document as it stands would " + problem + ", so nothing was written");
+}
 
 void TTaxDocument::Report(std::ostream& out) const {
   std::string bytes;

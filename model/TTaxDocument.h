@@ -38,7 +38,8 @@ public:
   void Clear();
 
   // Reads the whole document, replacing what it held. Scans for the older
-  // partnership layout first. False with the refusal text for a file that is
+  // partnership layout first, and reads under the other layout when the file
+  // does not load whole under the one found. False with the refusal text for a file that is
   // not a document, is too old, or was made by a newer version; TInOutError
   // for a file that breaks off or holds a bad value, with what was read so far
   // kept. Bytes after the document's last line are ignored.
@@ -52,6 +53,8 @@ public:
   void Save(std::ostream& out);
   std::string SaveToBytes();
   // Replaces the file atomically: a failed save leaves the old file as it was.
+  // Bytes that would not load back and write out again the same are refused
+  // with a TInOutError saying why, and nothing is written.
   void SaveToFile(const std::string& path);
 
   // The ASCII export.
@@ -69,6 +72,9 @@ public:
   }
 
 private:
+  bool LoadUnder(bool oldPartnerLayout, std::string_view bytes, std::string& refusal,
+                 const std::string& sourceName);
+  static void RefuseUnlessItReadsBack(const std::string& path, const std::string& bytes);
   // Header from the first line; false with the refusal when it is not a document's.
   bool ReadHeader(std::string_view bytes, std::string& refusal);
 };

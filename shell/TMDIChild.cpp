@@ -72,14 +72,27 @@ bool TMDIChild::LoadDocument(const std::string& path) {
   }
   Doc->FileName = path;
   FileName = path;
+  DiskCopy.Remember(path, *Doc);
   AttachEngine();
   ReloadCurrentPage();
   SetModified(false);
   return true;
 }
 
+// Another program may have written the file since this window read or wrote
+// it: the filing program's identifier is kept, and anything else there is
+// written over only when the user says so.
+bool TMDIChild::MayWriteOver(const std::string& path) {
+  if (!DiskCopy.Of(path) || DiskCopy.TakeChanges(*Doc) != TDiskChange::Other) return true;
+  const QString question = "The file " + PathToQt(path) +
+                           " was changed on disk by another program since it was opened or last "
+                           "saved here. Do you want to write over those changes?";
+  return Main.Prompts->Ask(&Main, question, false) == TPrompts::TAnswer::Yes;
+}
+
 // The file is replaced whole or not at all.
 bool TMDIChild::WriteDocument(const std::string& path) {
+  if (!MayWriteOver(path)) return false;
   QString failure;
   try {
     TBusyCursor busy;
@@ -91,6 +104,7 @@ bool TMDIChild::WriteDocument(const std::string& path) {
   if (failure.isEmpty()) {
     Doc->FileName = path;
     FileName = path;
+    DiskCopy.Remember(path, *Doc);
     return true;
   }
   Main.Prompts->Failure(&Main, failure);

@@ -1,12 +1,14 @@
 // The window of one document inside the main window: the navigator on the
 // left, the page of the selected screen on the right. It owns the document
-// and its page, keeps the modified flag, loads, saves and asks before
-// closing, and points the calculation engine at its document whenever it
-// becomes the active window.
+// and its page, keeps the modified flag, loads, saves (keeping what the
+// filing program wrote to the file meanwhile) and asks before closing or
+// writing over another change on disk, and points the calculation engine at
+// its document whenever it becomes the active window.
 #pragma once
 
 #include "ScreenFiles.h"
 #include "TfEntryForm.h"
+#include "model/DiskCopy.h"
 #include "model/TTaxDocument.h"
 #include "platform/core/TStringList.h"
 
@@ -114,6 +116,7 @@ private:
   void BuildNavigator(const std::vector<TNavigatorNode>& nodes);
   void SetCaption(std::string caption);
   bool WriteDocument(const std::string& path);
+  bool MayWriteOver(const std::string& path);
   bool QueryClose();
   void Release();
 
@@ -136,4 +139,5 @@ private:
   QToolButton* PrevButton = nullptr;
   QToolButton* NextButton = nullptr;
   QScrollArea* PagePanel = nullptr;
+  TDiskCopy DiskCopy;  // the file as this window last read or wrote it
 };

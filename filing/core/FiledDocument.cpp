@@ -3,21 +3,11 @@
 #include "model/CorrelationID.h"
 #include "platform/core/TInOutError.h"
 
-#include <system_error>
 #include <utility>
-
-TFiledDocument::TStamp TFiledDocument::StampOf(const std::string& path) {
-  std::error_code error;  // a file that is gone gets the empty stamp, which differs
-  TStamp stamp;
-  stamp.Time = std::filesystem::last_write_time(path, error);
-  if (error) return {};
-  stamp.Size = std::filesystem::file_size(path, error);
-  return error ? TStamp{} : stamp;
-}
 
 bool TFiledDocument::Load(const std::string& path, std::string& refusal) {
   Choose(path);
-  const TStamp stamp = StampOf(path);
+  const TFileStamp stamp = StampOf(path);
   if (!Doc.LoadFromFile(path, refusal)) return false;
   TaxLoaded = true;
   Stamp = stamp;

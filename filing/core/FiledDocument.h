@@ -6,9 +6,8 @@
 
 #include "filing/core/DocumentStore.h"
 #include "model/TTaxDocument.h"
+#include "platform/core/FileStamp.h"
 
-#include <cstdint>
-#include <filesystem>
 #include <string>
 
 class TFiledDocument : public TDocumentStore {
@@ -31,15 +30,8 @@ public:
   bool SaveTaxDocument(const std::string& id, std::string& failure);
 
 private:
-  struct TStamp {
-    std::filesystem::file_time_type Time{};
-    std::uintmax_t Size = 0;
-    bool operator==(const TStamp&) const = default;
-  };
-  static TStamp StampOf(const std::string& path);
-
   TTaxDocument Doc;
   std::string FilePath;
   bool TaxLoaded = false;
-  TStamp Stamp;
+  TFileStamp Stamp;
 };

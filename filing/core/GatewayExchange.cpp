@@ -15,8 +15,11 @@ namespace {
 constexpr TFilingTimer AllTimers[] = {TFilingTimer::Poll, TFilingTimer::Delete,
                                       TFilingTimer::SubmissionResponse};
 
-// what is a clause, without a full stop of its own.
-std::string StopsHere(const std::string& what) { return what + "; the filing stops here"; }
+// what is a clause; a problem's own sentence gives its full stop up to the stop.
+std::string StopsHere(std::string what) {
+  if (what.ends_with('.')) what.pop_back();
+  return what + "; the filing stops here";
+}
 
 }  // namespace
 

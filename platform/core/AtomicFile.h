@@ -37,6 +37,10 @@ enum class TFileAccess {
 // point to replaced, except a link that another user made in a sticky folder
 // anyone may write to (the kernel's protected-links rule), which is refused
 // wherever it stands on the way: as the file's own name or as a folder's.
+// The path is walked through open folders, and the temporary is made and
+// renamed in the folder that was checked, so a link swapped in on the way
+// meanwhile changes nothing. A replaced file keeps its mode, its group where
+// the user belongs to it and its owner where the program may set it.
 // Temporaries that earlier, interrupted saves of the same target left beside
 // it are removed once the save has succeeded, when they are stale: a fresh
 // one may be another program's save under way.

@@ -1,6 +1,7 @@
 #include "DocumentText.h"
 
 #include "model/Globals.h"
+#include "model/PartnerLayoutScan.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/core/Strings.h"
@@ -733,4 +734,116 @@ TEST_F(TaxDocument, AHugeFileIsRefusedAtOnce) {
     EXPECT_FALSE(doc.LoadFromFile(path, refusal)) << start;
   }
   std::filesystem::remove_all(folder);
+}
+
+namespace {
+
+// The older partner layout as a note can spell it: a statement item's tag,
+// eleven lines, the next partner's tag and one line more.
+const TStringList OlderLayoutNote = {"[StatementItem]", "0", "0", "0", "0.00", "0.00", "0.00",
+                                     "0.00", "0.00", "0.00", "0.00", "0.00", "[Partner]", "1"};
+
+using TNoteOf = TStringList& (*)(TTaxDocument&);
+
+class TSaveFolder {
+public:
+  // One a test: the tests of a run may run side by side.
+  TSaveFolder()
+      : Folder(std::filesystem::temp_directory_path() /
+               ("tax-document-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
+    std::filesystem::remove_all(Folder);
+    std::filesystem::create_directories(Folder);
+  }
+  ~TSaveFolder() { std::filesystem::remove_all(Folder); }
+  std::string Path(const std::string& name) const { return (Folder / name).string(); }
+  int Files() const {
+    return int(std::distance(std::filesystem::directory_iterator(Folder),
+                             std::filesystem::directory_iterator()));
+  }
+
+  const std::filesystem::path Folder;
+};
+
+}  // namespace
+
+// The scan for the older layout reads the notes too; a note never decides the
+// layout, so a saved document opens again whatever its notes say.
+TEST_F(TaxDocument, ANoteThatLooksLikeTheOlderPartnerLayoutOpensAgain) {
+  struct Case {
+    const char* Box;
+    TNoteOf Note;
+  };
+  const Case cases[] = {
+      {"the residence note",
+       [](TTaxDocument& d) -> TStringList& {
+         return d.PersonalDetails.NonResidence.AdditionalInformation;
+       }},
+      {"a job's additional information",
+       [](TTaxDocument& d) -> TStringList& {
+         return d.Income.Employment.JobList[0].AdditionalInformation;
+       }},
+      {"a partnership's additional information",
+       [](TTaxDocument& d) -> TStringList& {
+         return d.Income.Partnerships[0].AdditionalInformation;
+       }},
+      {"the partnership return's additional information",
+       [](TTaxDocument& d) -> TStringList& { return d.Partnership.AdditionalInformation; }},
+  };
+  const TSaveFolder folder;
+  for (const Case& c : cases) {
+    for (const std::string& base : {EverySectionFilled(), Fixture("new-document.tax")}) {
+      SCOPED_TRACE(c.Box);
+      TTaxDocument doc;
+      ASSERT_EQ(LoadBytes(doc, base), "");
+      c.Note(doc) = OlderLayoutNote;
+      const std::string path = folder.Path("ann.tax");
+      doc.SaveToFile(path);
+      const std::string bytes = ReadFileBytes(path);
+      EXPECT_TRUE(ScanForOldPartnerLayout(bytes));  // what the scan alone would misread
+
+      TTaxDocument reloaded;
+      std::string refusal;
+      ASSERT_TRUE(reloaded.LoadFromFile(path, refusal)) << refusal;
+      EXPECT_FALSE(OldPartnerLayout);
+      EXPECT_EQ(c.Note(reloaded), OlderLayoutNote);
+      EXPECT_EQ(Saved(reloaded), bytes);
+    }
+  }
+}
+
+// Only code can put such values in memory; the file they would make does not
+// open, so the save is refused and the file on disk stays as it was.
+TEST_F(TaxDocument, ASaveThatWouldNotLoadBackIsRefusedAndTheFileKept) {
+  struct Case {
+    const char* What;
+    void (*Spoil)(TTaxDocument&);
+  };
+  const Case cases[] = {
+      {"a date that is none",
+       [](TTaxDocument& d) { d.PersonalDetails.DateOfBirth = "31/02/1960"; }},
+      {"an emptied list", [](TTaxDocument& d) { d.Income.Employment.JobList.Clear(); }},
+  };
+  const TSaveFolder folder;
+  const std::string path = folder.Path("ann.tax");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    TTaxDocument doc;
+    doc.PersonalDetails.Surname = "Smith";
+    doc.SaveToFile(path);
+    const std::string before = ReadFileBytes(path);
+    c.Spoil(doc);
+    try {
+      doc.SaveToFile(path);
+      ADD_FAILURE() << "saved";
+    } catch (const TInOutError& e) {
+      EXPECT_EQ(e.FileName, path);
+      EXPECT_TRUE(e.What.starts_with("the document as it stands would not open again once saved "
+                                     "(line "))
+          << e.What;
+      EXPECT_TRUE(e.What.ends_with("), so nothing was written")) << e.What;
+    }
+    EXPECT_EQ(ReadFileBytes(path), before);
+    EXPECT_EQ(folder.Files(), 1);
+  }
 }

@@ -1,5 +1,6 @@
 #include "ShellTest.h"
 
+#include "filing/core/FiledDocument.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/TInOutError.h"
@@ -222,6 +223,64 @@ TEST_F(MainForm, AnEditedDocumentIsSavedAndReadBack) {
   main.OpenDocument(path);
   EXPECT_EQ(main.ActiveDocumentWindow()->Doc->PersonalDetails.Surname, "Jones");
   EXPECT_EQ(main.ActiveDocumentWindow()->Doc->FileName, path);
+}
+
+// The filing program writes the gateway's identifier into the file while the
+// document stays open here. Save keeps it; any other change on disk is
+// written over only when the user says so, asked naming the file.
+TEST_F(MainForm, ASaveKeepsWhatTheFilingProgramWroteAndAsksBeforeOverwritingOtherChanges) {
+  constexpr const char* Filed = "C0FFEE0123456789";
+  struct Case {
+    const char* What;
+    std::string SurnameWrittenElsewhere;
+    std::deque<TAnswer> Answers;
+    std::string SurnameOnDisk;
+  };
+  const Case cases[] = {
+      {"only the identifier changed", "", {}, "Jones"},
+      {"the surname changed too, written over", "Brown", {TAnswer::Yes}, "Jones"},
+      {"the surname changed too, kept", "Brown", {TAnswer::No}, "Brown"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    TMainForm& main = NewMainForm();
+    const std::string path = WriteDocument("ann.tax");
+    main.OpenDocument(path);
+    TMDIChild& child = *main.ActiveDocumentWindow();
+    TFiledDocument filing;
+    std::string refusal, failure;
+    ASSERT_TRUE(filing.Load(path, refusal)) << refusal;
+    ASSERT_TRUE(filing.StoreCorrelationID(Filed, failure)) << failure;
+    if (!c.SurnameWrittenElsewhere.empty()) {
+      TTaxDocument elsewhere;
+      ASSERT_TRUE(elsewhere.LoadFromFile(path, refusal)) << refusal;
+      elsewhere.PersonalDetails.Surname = c.SurnameWrittenElsewhere;
+      elsewhere.SaveToFile(path);
+    }
+
+    Edit(child, "Jones");
+    Prompts->Answers = c.Answers;
+    main.actFileSave->trigger();
+    std::vector<QString> asked;
+    if (!c.Answers.empty())
+      asked.push_back(QString::fromStdString(
+          "The file " + path +
+          " was changed on disk by another program since it was opened or last saved here. Do "
+          "you want to write over those changes?"));
+    EXPECT_EQ(Prompts->Questions, asked);
+    TTaxDocument onDisk;
+    ASSERT_TRUE(onDisk.LoadFromFile(path, refusal)) << refusal;
+    EXPECT_EQ(onDisk.PersonalDetails.Surname, c.SurnameOnDisk);
+    EXPECT_EQ(onDisk.CorrelationID, Filed);
+    const bool keptElsewhere = c.SurnameOnDisk != "Jones";
+    EXPECT_EQ(child.Modified, keptElsewhere);
+
+    // What this window wrote is what it knows: the next save asks only while
+    // the other change is still on disk.
+    Edit(child, "Jones");
+    main.actFileSave->trigger();
+    EXPECT_EQ(Prompts->Questions.size(), asked.size() + (keptElsewhere ? 1 : 0));
+  }
 }
 
 TEST_F(MainForm, TheCloseQuestionSavesDiscardsOrKeepsTheWindow) {

@@ -178,7 +178,10 @@ TEST_F(GatewayExchange, StopsWhereTheReplyLacksWhatTheHandlerNeeds) {
   const Case cases[] = {
       {"ack without identifier", ack([](TReplyShape& s) { s.CorrelationID.reset(); }), "no CorrelationID", false},
       {"ack with a bad identifier", ack([](TReplyShape& s) { s.CorrelationID = "a b"; }),
-       "CorrelationID is refused", false},
+       "The reply's CorrelationID is refused: The correlation identifier \"a b\" holds the "
+       "character with code 32: only letters, digits, \"-\", \"_\", \".\" and \":\" may "
+       "stand in one; the filing stops here",
+       false},
       {"ack without endpoint", ack([](TReplyShape& s) { s.EndPoint.reset(); }), "no ResponseEndPoint", true},
       {"ack with an http endpoint", ack([](TReplyShape& s) { s.EndPoint = "http://gateway.test/poll"; }),
        "is not an https address", true},
@@ -205,6 +208,7 @@ TEST_F(GatewayExchange, StopsWhereTheReplyLacksWhatTheHandlerNeeds) {
     EXPECT_TRUE(rig.Timers.Armed.empty());
     EXPECT_TRUE(rig.Display.Logged(c.Logged)) << rig.Display.Log;
     EXPECT_TRUE(rig.Display.Logged("the filing stops here"));
+    EXPECT_FALSE(rig.Display.Logged(".;")) << rig.Display.Log;  // each thing said once
     EXPECT_EQ(rig.Document.Document().CorrelationID, c.IdentifierStored ? "C0FFEE0123456789" : "");
     EXPECT_FALSE(rig.HasCopy("SubmissionAcknowledgement.xml"));
     if (std::string(c.Name).find("endpoint") != std::string::npos) {

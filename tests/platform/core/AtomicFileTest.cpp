@@ -7,10 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -388,4 +392,139 @@ TEST_F(AtomicFile, AFolderOrAPathThatCannotBeLookedAtIsAClearError) {
   EXPECT_FALSE(PathExists((Folder / "no-such-folder" / "x").string()));
   fs::create_symlink("loop", Folder / "loop");
   EXPECT_THROW(PathExists((Folder / "loop" / "x").string()), TInOutError);
+}
+
+namespace {
+
+// Ids no account uses here; the kernel needs no account to check them.
+constexpr uid_t Ann = 61001, Bob = 61002;
+constexpr gid_t AnnsGroup = 61001, BobsGroup = 61002, Family = 61100;
+
+struct TUser {
+  uid_t Uid;
+  gid_t Gid;
+  std::vector<gid_t> Groups;  // besides Gid
+};
+
+// Runs what in a child process as the user; true when it returned true.
+template <class F> bool AsUser(const TUser& user, F&& what) {
+  const pid_t child = fork();
+  if (child == 0) {
+    bool ok = false;
+    try {
+      ok = setgroups(user.Groups.size(), user.Groups.data()) == 0 && setgid(user.Gid) == 0 &&
+           setuid(user.Uid) == 0 && what();
+    } catch (const TInOutError& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+    }
+    _exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+// A save keeps the file open to those it was open to: its mode and group
+// always, where the saver belongs to the group, and its owner where the saver
+// may set it.
+TEST_F(AtomicFile, ASaveKeepsTheFilesOwnerGroupAndMode) {
+  if (geteuid() != 0) GTEST_SKIP() << "saving as other users needs the superuser";
+  struct Case {
+    const char* What;
+    gid_t Group;
+    mode_t Mode;
+    TUser Saver;
+    uid_t Owner;  // afterwards
+  };
+  const TUser root{0, 0, {}};
+  const Case cases[] = {
+      {"a family document saved by another member", Family, 0660, {Bob, BobsGroup, {Family}}, Bob},
+      {"a family document saved by the superuser", Family, 0660, root, Ann},
+      {"a private document saved by the superuser", AnnsGroup, 0600, root, Ann},
+      {"a document with the set-group bit saved by its owner", Family, 02640, {Ann, AnnsGroup, {Family}},
+       Ann},
+  };
+  const fs::path shared = Folder / "family";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    fs::remove_all(shared);
+    fs::create_directory(shared);
+    ASSERT_EQ(chown(shared.c_str(), Ann, Family), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 0770), 0);
+    const std::string path = (shared / "ann.tax").string();
+    WriteFileAtomically(path, "Ann's");
+    ASSERT_EQ(chown(path.c_str(), Ann, c.Group), 0);
+    ASSERT_EQ(chmod(path.c_str(), c.Mode), 0);
+
+    EXPECT_TRUE(AsUser(c.Saver, [&] {
+      WriteFileAtomically(path, "saved");
+      return true;
+    }));
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, c.Owner);
+    EXPECT_EQ(st.st_gid, c.Group);
+    EXPECT_EQ(st.st_mode & 07777, c.Mode);
+    EXPECT_TRUE(AsUser({Ann, AnnsGroup, {Family}}, [&] { return ReadFileBytes(path) == "saved"; }))
+        << "its owner cannot open it";
+    EXPECT_EQ(std::distance(fs::directory_iterator(shared), fs::directory_iterator()), 1);
+  }
+}
+
+// Another user swaps a folder of his in a shared sticky folder for a link to
+// the user's folder, again and again, while the user saves into it: the
+// folder that was checked is the one written, so the swap never reaches the
+// user's files.
+TEST_F(AtomicFile, AFolderSwappedForALinkDuringASaveIsNeverWrittenThrough) {
+  if (geteuid() != 0) GTEST_SKIP() << "a link another user owns needs the superuser";
+  constexpr uid_t Other = 65534;
+  const fs::path own = Folder / "own";
+  const fs::path shared = Folder / "shared";
+  fs::create_directory(own);
+  fs::create_directory(shared);
+  ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+  const std::string victim = (own / "ann.tax").string();
+  WriteFileAtomically(victim, "the user's own file");
+  const fs::path work = shared / "work", link = shared / "link";
+
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t swapper = fork();
+  if (swapper == 0) {
+    close(ready[0]);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives a test run cut short
+    if (setgroups(0, nullptr) != 0 || setgid(Other) != 0 || setuid(Other) != 0 || mkdir(work.c_str(), 0777) != 0 ||
+        symlink(own.c_str(), link.c_str()) != 0)
+      _exit(1);
+    chmod(work.c_str(), 0777);
+    if (write(ready[1], "x", 1) != 1) _exit(1);
+    for (;;) renameat2(AT_FDCWD, work.c_str(), AT_FDCWD, link.c_str(), RENAME_EXCHANGE);
+  }
+  ASSERT_GT(swapper, 0);
+  close(ready[1]);
+  char byte = 0;
+  const bool started = read(ready[0], &byte, 1) == 1;
+  close(ready[0]);
+
+  int written = 0, refused = 0;
+  for (int i = 0; started && i < 2000; ++i) {
+    try {
+      WriteFileAtomically((work / "ann.tax").string(), "copy");
+      ++written;
+    } catch (const TInOutError& e) {
+      ++refused;
+      EXPECT_EQ(e.What,
+                "this is a link that another user made in a shared folder, so it was not "
+                "followed and nothing was written");
+    }
+  }
+  kill(swapper, SIGKILL);
+  waitpid(swapper, nullptr, 0);
+  ASSERT_TRUE(started) << "the swapping child did not start";
+  EXPECT_EQ(written + refused, 2000);
+  EXPECT_EQ(ReadFileBytes(victim), "the user's own file");
+  EXPECT_EQ(std::distance(fs::directory_iterator(own), fs::directory_iterator()), 1)
+      << "a temporary was left in the user's folder";
 }
