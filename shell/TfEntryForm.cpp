@@ -25,7 +25,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -438,7 +437,6 @@ void TfEntryForm::Watch(QWidget* input) {
     connect(memo, &QPlainTextEdit::textChanged, this, &TfEntryForm::DoChange);
     connect(memo, &QPlainTextEdit::copyAvailable, this, [this] { Host.UpdateCommandStates(); });
     memo->installEventFilter(this);
-    memo->viewport()->installEventFilter(this);
   } else if (auto* button = qobject_cast<QAbstractButton*>(input)) {
     connect(button, &QAbstractButton::clicked, this, &TfEntryForm::DoChange);
   } else if (auto* combo = qobject_cast<QComboBox*>(input)) {
